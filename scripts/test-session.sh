@@ -18,7 +18,9 @@ exec dbus-run-session -- bash -c '
     export GNOME_KEYRING_CONTROL SSH_AUTH_SOCK 2>/dev/null || true
     SECONDS=0
     status=0
-    xvfb-run -a -s "-screen 0 1600x1000x24" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(nproc)}" "$@" || status=$?
+    # -noreset: the display outlives its clients; a test that connected while the server reset itself after the
+    # last test left would be turned away.
+    xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(nproc)}" "$@" || status=$?
     echo "tests: ${SECONDS}s"
     # The failed checks again, last: a long log cut short in the middle still shows which ones failed and where.
     if [ $status -ne 0 ]; then

@@ -28,7 +28,8 @@ public:
             endWithParent(*server);
             server->start(QStringLiteral("Xvfb"),
                 { QStringLiteral(":%1").arg(number), QStringLiteral("-screen"), QStringLiteral("0"),
-                    QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp") });
+                    QStringLiteral("1280x800x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp"),
+                    QStringLiteral("-noreset") });
             if (!server->waitForStarted(5000))
                 return false;
             if (waitFor([&] { return QFile::exists(socket); }) && server->state() == QProcess::Running) {

@@ -44,7 +44,7 @@ if [ -z "${OUTSIDE_SESSION:-}" ]; then
         || { echo "outside: at-spi2-core and python3-pyatspi are missing (scripts/setup.sh installs them)" >&2; exit 1; }
     export OUTSIDE_SESSION=1
     unset QT_QPA_PLATFORM
-    exec xvfb-run -a -s "-screen 0 1366x768x24" dbus-run-session -- bash "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1366x768x24 -noreset" dbus-run-session -- bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
@@ -153,7 +153,7 @@ orca_walk() {
     local key expected said faults=0 from
     while read -r key expected; do
         from=$(wc -l <"$spoken")
-        xdotool key --clearmodifiers "$key"
+        "$here/press_key.sh" "$key"
         for _ in $(seq 40); do tail -n +"$((from + 1))" "$spoken" | grep -q "$expected" && break; sleep 0.5; done
         said=$(tail -n +"$((from + 1))" "$spoken" | tr '\n' ' ')
         echo "  $key: $said"
@@ -188,8 +188,10 @@ opens=
 page_keys=
 [ "$screen" = pages ] && escapes=1 keys="alt+s Return" page_keys="Down Down Down Down Up Up Up Up"
 if [ "$screen" = orca ]; then
-    for _ in $(seq 120); do xdotool search --onlyvisible --pid "$client" >/dev/null 2>&1 && break; sleep 0.5; done
-    sleep 4
+    # The quick tips of a first start open over the window: a user waits until the reader has named them, then
+    # closes them with Escape.
+    for _ in $(seq 240); do grep -q 'Quick Tips' "$spoken" && break; sleep 0.5; done
+    sleep 1
     walk_status=0
     {
         echo "Escape frame"
@@ -197,7 +199,7 @@ if [ "$screen" = orca ]; then
         echo "Return Dashboard"
         for _ in 1 2 3; do printf '%s\n' "Down Details" "Down Statistics" "Up Details" "Up Dashboard"; done
     } | orca_walk || walk_status=$?
-    xdotool key --clearmodifiers ctrl+q
+    "$here/press_key.sh" ctrl+q
 else
     SPOKEN=$([ "$walk" != "$screen" ] && echo "$spoken") WALK_LANGUAGE=$language KEYS=$keys \
         UNTIL_FOCUSED=$until_focused OPENS=$opens \

@@ -37,6 +37,14 @@ FEWEST_CHANGED_PIXELS = 20
 MARGIN = 4
 
 
+PRESS_KEY = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'press_key.sh')
+
+
+def key_press(key):
+    """Presses the key (xdotool's names; a chord as "alt+s") as a person does: press_key.sh says why."""
+    subprocess.run([PRESS_KEY, key], check=True)
+
+
 def client_application(timeout=90):
     end = time.time() + timeout
     while time.time() < end:
@@ -286,10 +294,8 @@ def walk_tab_stops(app, stops, outdir, screen, key='Tab', round_trip=False):
         box = (max(0, x - MARGIN), max(0, y - MARGIN), width + 2 * MARGIN, height + 2 * MARGIN)
         before = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}.png')
         shot(before)
-        heard.last = None
         speech.mark()
-        subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
-        pump(0.8)
+        press_and_follow(key, heard)
         after = os.path.join(outdir, f'{screen}-{prefix}stop{k:02d}-left.png')
         shot(after)
         name = describe(current)
@@ -369,7 +375,7 @@ def open_tree(app, steps, outdir):
             closed = row is not None and row.getState().contains(pyatspi.STATE_EXPANDABLE) \
                 and not row.getState().contains(pyatspi.STATE_EXPANDED)
             heard.clear()
-            subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+            key_press(key)
             pump(0.6)
             if key != 'Right' or not closed or not row.getState().contains(pyatspi.STATE_EXPANDED):
                 continue
@@ -382,8 +388,36 @@ def open_tree(app, steps, outdir):
     return silent, opened
 
 
+def press_and_follow(key, heard, seconds=20, settle=0.8):
+    """Presses the key, waits until the bus tells of a focus that came on (at most SECONDS), then lets the screen
+    settle. On a busy machine the focus follows a key late: a walk that looked, or pressed again, after a fixed time
+    would take the old stop for the new one, or press past the control it looks for."""
+    heard.last = None
+    key_press(key)
+    end = time.time() + seconds
+    while heard.last is None and time.time() < end:
+        pump(0.1)
+    pump(settle)
+
+
+def press_until_focused(app, key, name, presses):
+    """Presses the key until the focus is on a control of the name, at most PRESSES times; a key lost on a busy
+    machine is pressed again once the focus has not moved for a while. Gives whether the focus came there."""
+    heard = FocusHeard()
+    try:
+        for _ in range(presses):
+            current = heard.still_focused() or focused(app)
+            if current is not None and current.name == name:
+                return True
+            press_and_follow(key, heard, settle=0.3)
+        current = heard.still_focused() or focused(app)
+        return current is not None and current.name == name
+    finally:
+        heard.close()
+
+
 def press(key, seconds=0.8):
-    subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+    key_press(key)
     pump(seconds)
 
 
@@ -496,12 +530,7 @@ def open_by_tab(app, name, stops, outdir, screen):
     """Tabs to the control of the name and presses Return, as a keyboard user opens a dialog. Fails when Tab never
     reaches the control, and when the focus then rests on no named control inside a named dialog: a screen reader
     would say nothing, or only "dialog", as it opens. Gives the walk round the dialog and its faults."""
-    for _ in range(stops):
-        current = focused(app)
-        if current is not None and current.name == name:
-            break
-        press('Tab', 0.5)
-    else:
+    if not press_until_focused(app, 'Tab', name, stops):
         return TabWalk(), [f'Tab never reached {name}']
     heard = FocusHeard()
     speech = Speech()
@@ -566,7 +595,7 @@ def close_start_dialog(app, seconds=30):
     dialog = shown_dialog(app)
     print(f'  closing {describe(dialog)} with Escape')
     for _ in range(5):
-        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'Escape'], check=True)
+        key_press('Escape')
         pump(1.5)
         if shown_dialog(app) is None:
             return
@@ -587,7 +616,7 @@ def walk_pages(app, keys, rounds):
     pid = int(os.environ['CLIENT_PID'])
     for round_ in range(rounds):
         for key in keys:
-            subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+            key_press(key)
             pump(1)
             read = read_all(app)
             current = focused(app) if alive(pid) else None
@@ -607,7 +636,7 @@ def main():
         close_start_dialog(app)
     # The keys that bring the screen up from the window the client starts with, each as a user presses it.
     for key in os.environ.get('KEYS', '').split():
-        subprocess.run(['xdotool', 'key', '--clearmodifiers', key], check=True)
+        key_press(key)
         time.sleep(1)
     time.sleep(float(os.environ.get('SETTLE_SECONDS', '4')) if os.environ.get('KEYS') else 0)
     # A page tab reached by arrow keys: a key pressed while the machine is busy may be lost, so the key is pressed
@@ -615,12 +644,7 @@ def main():
     if os.environ.get('UNTIL_FOCUSED'):
         key, wanted = os.environ['UNTIL_FOCUSED'].split(':', 1)
         speech = Speech()
-        for _ in range(8):
-            current = focused(app)
-            if current is not None and current.name == wanted:
-                break
-            press(key, 1.5)
-        else:
+        if not press_until_focused(app, key, wanted, 8):
             sys.exit(f'{screen}: the focus never came to {wanted}')
         # Heard, the tab is named as the focus comes to it, whatever the page it opens fills in meanwhile.
         if speech.path and not heard_in(wanted, speech.said_since_mark(wanted)):
@@ -631,7 +655,7 @@ def main():
         died = walk_pages(app, os.environ['PAGE_KEYS'].split(), int(os.environ.get('PAGE_ROUNDS', '1')))
         if died:
             sys.exit(f'{screen}: the client ended at {died}')
-        subprocess.run(['xdotool', 'key', '--clearmodifiers', 'ctrl+q'], check=True)
+        key_press('ctrl+q')
         sys.exit(0)
     round_faults = []
     tree_steps = int(os.environ.get('TREE_STEPS', '0'))
