@@ -8,6 +8,7 @@
 #include "support/KeptPicture.h"
 #include "support/QuickWizard.h"
 #include "support/ScreenFit.h"
+#include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
 #include <QTemporaryDir>
@@ -39,18 +40,24 @@ void TestProbeTransferWizard::initTestCase()
     AppSettings().setValue(QStringLiteral("ProbeTransferDebug"), true);
 }
 
-// Every button and field of the page lies inside the window, whatever its size, and nothing covers another.
+// Every button and field of the page lies inside the window, whatever its size, and nothing covers another. A page's
+// lists place their rows over several frames after a change (rows can stand on one another meanwhile), so the check
+// waits, within its bound, for a layout that has none of those faults.
 void TestProbeTransferWizard::keep(const QString &page, bool dark)
 {
-    QTest::qWait(150);
     const QString name = QStringLiteral("probetransfer-%1-%2-%3x%4")
                              .arg(page, QLatin1String(ThemedGallery::themeName(dark)))
                              .arg(m_wizard.view()->width())
                              .arg(m_wizard.view()->height());
+    QStringList faults;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            faults = ScreenFit::unreachableControls(m_wizard.view()) + ScreenFit::overlappingItems(m_wizard.view());
+            return faults.isEmpty();
+        },
+        TestWaits::bound);
     keepPicture(m_wizard.view()->grabWindow(), name);
-    const QStringList faults
-        = ScreenFit::unreachableControls(m_wizard.view()) + ScreenFit::overlappingItems(m_wizard.view());
-    QVERIFY2(faults.isEmpty(), qPrintable(name + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
+    QVERIFY2(settled, qPrintable(name + QLatin1Char('\n') + faults.join(QLatin1Char('\n'))));
 }
 
 void TestProbeTransferWizard::walkThroughThePages_data()

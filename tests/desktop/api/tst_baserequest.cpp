@@ -697,6 +697,9 @@ void TestBaseRequest::aTableIsReadAsItComes()
     auto owner = account();
     PathRequest request(&m_manager, owner.get(), sensorTable, QStringLiteral("sensors"));
     request.setTableBatchRows(500);
+    // The reader below parses every row twice, which takes long in a sanitizer build: the reply may take as long as
+    // the test waits for it, not only the request's own time-out.
+    request.setTimeout(TestWaits::bound / 1000);
     QJsonArray rows;
     qsizetype mostHeld = 0;
     bool rowsApart = true;
