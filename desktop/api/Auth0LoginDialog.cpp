@@ -2,8 +2,8 @@
 
 #include "desktop/api/Auth0Environment.h"
 #include "desktop/api/Auth0LoginWebPage.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "shared/Paths.h"
-#include "shared/SharedOpenGlContext.h"
 #include "ui_Auth0LoginDialog.h"
 
 #include <QCryptographicHash>
@@ -24,6 +24,8 @@ Auth0LoginDialog::Auth0LoginDialog(bool development, QWidget *parent)
     , m_form(new Ui::Auth0LoginDialog)
     , m_development(development)
 {
+    // The form holds the login's web view.
+    QuickSurface::prepare();
     m_form->setupUi(this);
     // Enter inside the login page submits the page's form; it must not cancel the dialog.
     QPushButton *cancel = m_form->buttonBox->button(QDialogButtonBox::Cancel);
@@ -31,7 +33,6 @@ Auth0LoginDialog::Auth0LoginDialog(bool development, QWidget *parent)
     cancel->setAutoDefault(false);
     connect(m_form->webView, &QWebEngineView::titleChanged, this, &QWidget::setWindowTitle);
 
-    SharedOpenGlContext::ensure();
     QWebEngineProfile *profile = QWebEngineProfile::defaultProfile();
     profile->setCachePath(webEngineCachePath());
     profile->setPersistentStoragePath(webEngineStoragePath());

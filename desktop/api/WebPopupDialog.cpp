@@ -1,6 +1,7 @@
 #include "WebPopupDialog.h"
 
 #include "desktop/api/WebPopupDialogPage.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "shared/CredentialMask.h"
 
 #include <QVBoxLayout>
@@ -8,9 +9,10 @@
 
 WebPopupDialog::WebPopupDialog(QWebEngineProfile *profile, QWidget *parent)
     : QDialog(parent)
-    , m_view(new QWebEngineView(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
+    QuickSurface::prepare();
+    m_view = new QWebEngineView(this);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);

@@ -17,5 +17,5 @@ public:
     QWebEnginePage *page() const;
 
 private:
-    QWebEngineView *m_view;
+    QWebEngineView *m_view = nullptr;
 };

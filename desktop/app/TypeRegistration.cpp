@@ -47,7 +47,6 @@
 
 #include <QMetaType>
 #include <QNetworkAccessManager>
-#include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QWebEngineUrlRequestInfo>
@@ -122,21 +121,9 @@ void registerMetaTypes()
     registerInternalMetaTypes();
 }
 
-// Qt Quick finds an item's Accessible properties (the name, role and description a page gives its controls) through
-// a lookup it resolves on its first use and keeps. Resolved before Qt Quick's own QML types are registered, as when a
-// web view's item is resized with a screen reader on before the first QML page is loaded, it finds nothing from then
-// on, and every Qt Quick control reads as unnamed. Importing the module once, first, registers them.
-void registerQtQuickTypes()
-{
-    QQmlEngine engine;
-    QQmlComponent component(&engine);
-    component.setData("import QtQuick\nQtObject {}", QUrl());
-}
-
 // The types and singletons the client's QML files import, each as version 1.0 of its own module.
 void registerQmlTypes()
 {
-    registerQtQuickTypes();
     QQuickStyle::setStyle(QStringLiteral("Universal"));
     // Makes the module importable for QML written with the design tool; the element itself does nothing.
     qmlRegisterType<QObject>("QtQuick.Studio.Components", 1, 0, "QQSC");

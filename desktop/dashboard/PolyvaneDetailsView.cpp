@@ -24,6 +24,7 @@
 #include "desktop/viewkit/VraxTableView.h"
 #include "desktop/views/ConnectionErrorText.h"
 #include "desktop/widgets/CustomHeaderView.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/SortActionWidget.h"
 #include "desktop/widgets/TableActionWidget.h"
@@ -32,7 +33,6 @@
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QDebug>
@@ -201,7 +201,7 @@ void PolyvaneDetailsView::setupForm()
     m_treeTableStack = new QStackedWidget(left);
     m_treeTableStack->setObjectName(QStringLiteral("treeTableStackedWidget"));
     m_treeTableStack->setFrameShape(QFrame::NoFrame);
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_treePage = new QQuickWidget(m_treeTableStack);
     m_treePage->setResizeMode(QQuickWidget::SizeRootObjectToView);
     m_treePage->setObjectName(QStringLiteral("treePage"));

@@ -19,12 +19,12 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/widgets/ClickableWidget.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/RowBreakLayout.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "shared/CredentialMask.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -593,7 +593,7 @@ void MultiSelectDetailsWidget::ensureSettingsPages()
     multiLayout->addWidget(m_multiSettings);
     m_stackedWidget->insertWidget(multiSettingsPageIndex, multiPage);
 
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_webView = new QWebEngineView;
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_webFocusWrapper->setWidget(m_webView);

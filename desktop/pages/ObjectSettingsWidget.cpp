@@ -5,9 +5,9 @@
 #include "desktop/storage/Account.h"
 #include "desktop/web/WebPage.h"
 #include "desktop/web/WebWindow.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/CredentialMask.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDesktopServices>
@@ -58,7 +58,7 @@ void ObjectSettingsWidget::setupForm()
     m_loadingSpinner = new SpinnerWidget(this, true);
     m_loadingSpinner->setObjectName(QStringLiteral("loadingSpinner"));
     layout->addWidget(m_loadingSpinner, 0, Qt::AlignCenter);
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_view = new QWebEngineView(this);
     m_view->setObjectName(QStringLiteral("SettingsWebView"));
     layout->addWidget(m_view, 1);

@@ -31,11 +31,11 @@
 #include "desktop/widgets/ContextMenu.h"
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDialogButtonBox>
@@ -214,7 +214,7 @@ QWidget *LibrariesView::createLibraryPage(QWidget *parent)
     m_webFocusWrapper = new WebFocusWrapper(m_blankPage);
     m_webFocusWrapper->setObjectName(QStringLiteral("webFocusWrapper"));
     m_webFocusWrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_webView = new QWebEngineView(m_webFocusWrapper);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new WebPage(m_webView);

@@ -24,11 +24,11 @@
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
 #include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QDesktopServices>
@@ -175,7 +175,7 @@ QWidget *MapsView::createMapPage(QWidget *parent)
     m_mapWrapper = new WebFocusWrapper(m_webPage);
     m_mapWrapper->setObjectName(QStringLiteral("mapWrapper"));
     m_mapWrapper->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_webView = new QWebEngineView(m_mapWrapper);
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_page = new WebPage(WebPage::defaultProfile(), m_webView);

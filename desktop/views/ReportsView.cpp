@@ -22,11 +22,11 @@
 #include "desktop/widgets/IconCache.h"
 #include "desktop/widgets/MapOrReportItemDelegate.h"
 #include "desktop/widgets/PlainMessageBox.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
 #include "shared/CredentialMask.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -240,7 +240,7 @@ QWidget *ReportsView::createSettingsPage(QWidget *parent)
 
 void ReportsView::setupWebView()
 {
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_webView = new QWebEngineView;
     m_webView->setContextMenuPolicy(Qt::NoContextMenu);
     m_settingsWrapper->setWidget(m_webView);

@@ -3,8 +3,8 @@
 #include "desktop/api/BaseRequest.h"
 #include "desktop/api/UrlFactory.h"
 #include "desktop/web/WebPage.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "shared/CredentialMask.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QCoreApplication>
@@ -145,7 +145,7 @@ void WebModalDialog::setupForm()
     m_spinner = new SpinnerWidget(m_stack, true);
     m_spinner->setObjectName(QStringLiteral("loadingSpinner"));
     m_stack->addWidget(m_spinner);
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_view = new QWebEngineView(m_stack);
     m_view->setObjectName(QStringLiteral("webView"));
     m_view->setContextMenuPolicy(Qt::NoContextMenu);

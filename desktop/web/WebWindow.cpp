@@ -9,11 +9,11 @@
 #include "desktop/viewkit/Navigator.h"
 #include "desktop/viewkit/SensorsNavigationParameters.h"
 #include "desktop/web/WebPage.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/AppSettings.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/CredentialMask.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/SpinnerWidget.h"
 #include "shared/VraxDesktopApplication.h"
 
@@ -59,7 +59,7 @@ WebWindow::WebWindow(const QStringList &urls, const QString &pdfFilePath, Accoun
     m_stack->setCurrentIndex(0);
     m_spinner->start();
 
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     m_view = new QWebEngineView(m_webPage);
     m_view->setContextMenuPolicy(Qt::NoContextMenu);
     connect(m_view, &QWebEngineView::titleChanged, this, &WebWindow::titleChanged);

@@ -22,6 +22,7 @@
 #include "desktop/storage/Status.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/web/WebWindow.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/InfoBanner.h"
@@ -31,7 +32,6 @@
 #include "desktop/windows/StatusBar.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
-#include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QApplication>
@@ -308,7 +308,7 @@ void PolyvaneWindow::showSearchPage()
     if (!m_searchController->isSearchActive())
         return;
     if (!m_searchPage) {
-        SharedOpenGlContext::ensure();
+        QuickSurface::prepare();
         m_searchPage = new PolyvaneSearchPage(m_searchController, m_pages);
         m_pages->addWidget(m_searchPage);
     }
@@ -351,7 +351,7 @@ QPair<QWidget *, QQuickItem *> PolyvaneWindow::createQuickPage(const QString &so
     PolyvaneGlobals::registerQmlTypes();
     PolyvaneGlobals::registerQmlSingletons();
     // Drawn as a widget, not as a window of its own, so the notices and the search popup show above the page.
-    SharedOpenGlContext::ensure();
+    QuickSurface::prepare();
     auto *page = new QQuickWidget(m_pages);
     page->setObjectName(objectName);
     page->engine()->addImportPath(QStringLiteral("qrc:/imports"));

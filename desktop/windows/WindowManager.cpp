@@ -22,6 +22,7 @@
 #include "desktop/viewkit/DevicesNavigationParameters.h"
 #include "desktop/viewkit/SensorsNavigationParameters.h"
 #include "desktop/widgets/FirstExposeNotifier.h"
+#include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/WindowScreenFit.h"
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "desktop/widgets/theme/ThemeMode.h"
@@ -624,6 +625,7 @@ QQuickView *WindowManager::showQmlWindow(
         return nullptr;
     }
     initQmlWindowResources();
+    QuickSurface::registerQtQuickTypes();
     auto *view = new QQuickView;
     member = view;
     view->setFlags(window.replaceFlags ? window.flags : view->flags() | window.flags);

@@ -1,0 +1,23 @@
+#include "QuickSurface.h"
+
+#include "shared/SharedOpenGlContext.h"
+
+#include <QQmlComponent>
+#include <QQmlEngine>
+
+void QuickSurface::prepare()
+{
+    SharedOpenGlContext::ensure();
+    registerQtQuickTypes();
+}
+
+void QuickSurface::registerQtQuickTypes()
+{
+    static const bool registered = [] {
+        QQmlEngine engine;
+        QQmlComponent component(&engine);
+        component.setData("import QtQuick\nQtObject {}", QUrl());
+        return true;
+    }();
+    Q_UNUSED(registered)
+}
