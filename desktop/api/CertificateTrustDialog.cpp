@@ -4,8 +4,11 @@
 #include "ui_CertificateTrustDialog.h"
 
 #include <QDateTime>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QSslCertificate>
+#include <algorithm>
 
 // The form's picture lives in a static library, whose resources are not registered on their own. Outside any
 // namespace: the registration names a function of the global namespace.
@@ -67,6 +70,23 @@ void CertificateTrustDialog::toggleDetails()
     const bool show = !ui->detailsWidget->isVisible();
     ui->detailsWidget->setVisible(show);
     help->setText(show ? tr("Hide Details") : tr("Show Details"));
+    if (show)
+        keepOnScreen();
+}
+
+// The details make the dialog grow downwards from where it opened, in the middle of the screen: on a laptop's screen
+// its buttons would end up below the screen's edge, out of sight and out of the user's reach.
+void CertificateTrustDialog::keepOnScreen()
+{
+    // The size fixed to the layout's new hint now, not at the next turn of the event loop.
+    layout()->activate();
+    if (!screen())
+        return;
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    const int overflow = frame.bottom() - available.bottom();
+    if (overflow > 0)
+        move(frame.left(), std::max(available.top(), frame.top() - overflow));
 }
 
 void CertificateTrustDialog::setTrustedBefore(const QSslCertificate &trusted)

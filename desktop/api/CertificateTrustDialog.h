@@ -24,6 +24,7 @@ public:
 
 private:
     void setCertificate(const QSslCertificate &certificate);
+    void keepOnScreen();
 
     Ui::CertificateTrustDialog *ui;
 };

@@ -1,5 +1,7 @@
 #include "desktop/api/CertificateTrustDialog.h"
 #include "shared/Translation.h"
+#include "support/AccessibleNames.h"
+#include "support/ScreenFit.h"
 #include "support/TestCertificates.h"
 #include "support/TestEnvironment.h"
 
@@ -21,6 +23,7 @@ private slots:
     void showsTheCertificatesFacts();
     void expiredCertificateSaysSo();
     void helpTogglesTheDetails();
+    void shownDetailsStayReachableAndNamed();
     void answers_data();
     void answers();
     void returnPressesTheFocusedButton_data();
@@ -104,6 +107,25 @@ void TestCertificateTrustDialog::helpTogglesTheDetails()
     QCOMPARE(help->text(), QStringLiteral("Show Details"));
     QVERIFY(dialog.isVisible());
     QCOMPARE(dialog.result(), 0);
+}
+
+// The details make the dialog grow downwards from where it opened, in the middle of a laptop's screen: its buttons
+// must stay on the screen, and the box of the certificate's text is read by a name like every other control.
+void TestCertificateTrustDialog::shownDetailsStayReachableAndNamed()
+{
+    CertificateTrustDialog dialog(m_current.certificate);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(QDialogButtonBox::Help)->click();
+    QTRY_VERIFY(child<QWidget>(dialog, "detailsWidget")->isVisible());
+    const QStringList unreachable = ScreenFit::unreachableControls(&dialog);
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QLatin1Char('\n'))));
+    const AccessibleNames::Census census = AccessibleNames::census(&dialog);
+    QVERIFY2(census.unnamed.isEmpty(), qPrintable(census.unnamed.join(QLatin1Char('\n'))));
+    QCOMPARE(QAccessible::queryAccessibleInterface(child<QPlainTextEdit>(dialog, "fullCertTextEdit"))
+                 ->text(QAccessible::Name),
+        QStringLiteral("Certificate"));
 }
 
 void TestCertificateTrustDialog::answers_data()

@@ -8,6 +8,7 @@
 #include "support/KeptPicture.h"
 #include "support/ThemedGallery.h"
 
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QToolButton>
@@ -28,6 +29,7 @@ enum class Control {
     CheckBox,
     LabelledCheckBox,
     LineEdit,
+    ReadOnlyTextBox,
     TreeRow,
     SettingsSidebar
 };
@@ -74,8 +76,8 @@ private slots:
         const QList<QPair<const char *, int>> controls { { "tool-button", int(Control::ToolButton) },
             { "plain-tool-button", int(Control::PlainToolButton) }, { "page", int(Control::Page) },
             { "check-box", int(Control::CheckBox) }, { "check-box-beside-its-label", int(Control::LabelledCheckBox) },
-            { "line-edit", int(Control::LineEdit) }, { "tree-current-row", int(Control::TreeRow) },
-            { "settings-sidebar", int(Control::SettingsSidebar) } };
+            { "line-edit", int(Control::LineEdit) }, { "read-only-text-box", int(Control::ReadOnlyTextBox) },
+            { "tree-current-row", int(Control::TreeRow) }, { "settings-sidebar", int(Control::SettingsSidebar) } };
         ThemedGallery::addThemedRows("control", controls);
     }
 
@@ -154,6 +156,12 @@ private:
             return new CustomCheckBox(parent);
         case Control::LineEdit:
             return new CustomLineEdit(parent);
+        case Control::ReadOnlyTextBox: {
+            // Read-only, it shows no caret: a certificate's full text.
+            auto *box = new QPlainTextEdit(QStringLiteral("Certificate:\n    Data:\n        Version: 3 (0x2)"), parent);
+            box->setReadOnly(true);
+            return box;
+        }
         case Control::TreeRow:
         case Control::SettingsSidebar:
             break;

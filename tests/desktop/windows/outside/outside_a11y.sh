@@ -11,7 +11,9 @@
 # Favorites table) or "tray" (the tray's pop-up, opened from its icon in a notification area of the test's own) or
 # "sets" (the Polyvane window's Sets page, walked round and back) or "statistics" (its Statistics page, the same) or
 # "add-widget" (the dashboard's Add Widget dialog, opened by Tab and Return: every dialog around the focus must be
-# named, and heard, Orca must say the dialog's name).
+# named, and heard, Orca must say the dialog's name) or "certificate" (the question the client asks by itself on its
+# first connection to a server whose certificate it does not trust, walked round, then round with its details shown,
+# then refused with Escape and the client ended with Ctrl+Q: it must end by itself).
 # SCREEN followed by "-heard" walks that screen with Orca running beside it, its speech written to
 # BUILD/outside-SCREEN-heard/spoken.txt: Orca must speak the name of every stop the focus comes to. Pictures of each
 # Tab stop stay in BUILD/outside-SCREEN/. The dashboard's walk goes round the window, through and past every tile, and
@@ -37,7 +39,7 @@ stops=${3:-$default_stops}
 here=$(dirname "$(readlink -f "$0")")
 
 if [ -z "${OUTSIDE_SESSION:-}" ]; then
-    for tool in xvfb-run dbus-run-session gnome-keyring-daemon openbox xdotool import compare jq curl; do
+    for tool in xvfb-run dbus-run-session gnome-keyring-daemon openbox xdotool import compare jq curl openssl; do
         command -v "$tool" >/dev/null || { echo "outside: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
     done
     [ -x /usr/libexec/at-spi-bus-launcher ] && /usr/bin/python3 -c 'import pyatspi' 2>/dev/null \
@@ -71,15 +73,23 @@ openbox >/dev/null 2>&1 &
 pids+=($!)
 
 port=$(/usr/bin/python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0)); print(s.getsockname()[1])')
-"$build/bin/vraxsim" --demo --port "$port" >"$work/vraxsim.log" 2>&1 &
+# The certificate question's server speaks HTTPS on a certificate made for this run, which nothing trusts: the
+# client's first request meets it and asks. The test's own requests trust it by its file.
+server=http://127.0.0.1:$port tls=() trust=()
+if [ "$screen" = certificate ]; then
+    openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 \
+        -keyout "$work/key.pem" -out "$work/cert.pem" 2>/dev/null
+    server=https://127.0.0.1:$port tls=(--tls --cert "$work/cert.pem" --key "$work/key.pem")
+    trust=(--cacert "$work/cert.pem")
+fi
+"$build/bin/vraxsim" --demo --port "$port" "${tls[@]}" >"$work/vraxsim.log" 2>&1 &
 pids+=($!)
-server=http://127.0.0.1:$port
-for _ in $(seq 100); do curl -s -o /dev/null "$server/" && break; sleep 0.2; done
+for _ in $(seq 100); do curl -s "${trust[@]}" -o /dev/null "$server/" && break; sleep 0.2; done
 if [ "$screen" != first-run ]; then
     user=vraxadmin password=vraxdemo
-    passhash=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "password=$password" \
+    passhash=$(curl -fsS "${trust[@]}" --get --data-urlencode "username=$user" --data-urlencode "password=$password" \
         "$server/api/getpasshash.htm")
-    status=$(curl -fsS --get --data-urlencode "username=$user" --data-urlencode "passhash=$passhash" \
+    status=$(curl -fsS "${trust[@]}" --get --data-urlencode "username=$user" --data-urlencode "passhash=$passhash" \
         "$server/api/getstatus.htm?id=0")
     data="$XDG_DATA_HOME/Bremwick/Vrax Desktop/data"
     mkdir -p "$data"
@@ -112,6 +122,9 @@ shown() {
         Favorites) echo Favoriten ;;
         Statistics) echo Statistik ;;
         "Add Widget") echo "Widget hinzufügen" ;;
+        "Show Details") echo "Details anzeigen" ;;
+        "This server has a certificate that is not verifiable.")
+            echo "Dieser Server hat ein Zertifikat, das nicht überprüft werden kann." ;;
         *) echo "$1" ;;
         esac
     else
@@ -185,6 +198,11 @@ until_focused=
 [ "$screen" = favourites ] && escapes=1 until_focused="Down:$(shown Favorites)"
 opens=
 [ "$screen" = add-widget ] && escapes=1 keys="alt+s Return" opens="$(shown "Add Widget")"
+# The question opens by itself over the server window, before the quick tips or after them; its button that shows
+# the details is pressed for a second round.
+question= details=
+[ "$screen" = certificate ] && question="$(shown "This server has a certificate that is not verifiable.")" \
+    details="$(shown "Show Details")"
 page_keys=
 [ "$screen" = pages ] && escapes=1 keys="alt+s Return" page_keys="Down Down Down Down Up Up Up Up"
 if [ "$screen" = orca ]; then
@@ -202,10 +220,10 @@ if [ "$screen" = orca ]; then
     "$here/press_key.sh" ctrl+q
 else
     SPOKEN=$([ "$walk" != "$screen" ] && echo "$spoken") WALK_LANGUAGE=$language KEYS=$keys \
-        UNTIL_FOCUSED=$until_focused OPENS=$opens \
+        UNTIL_FOCUSED=$until_focused OPENS=$opens QUESTION=$question DETAILS=$details \
         ROUND=$round TREE_STEPS=$tree_steps ESCAPES=$escapes PAGE_KEYS=$page_keys PAGE_ROUNDS=3 \
         CLIENT_PID=$client /usr/bin/python3 "$here/read_client.py" "$screen" "$stops" "$pictures"
-    [ "$screen" = pages ] || exit 0
+    case $screen in pages | certificate) ;; *) exit 0 ;; esac
 fi
 # Ctrl+Q ends the client; a crash on the way out shows as an end on a signal.
 for _ in $(seq 300); do kill -0 "$client" 2>/dev/null || break; sleep 0.2; done
@@ -216,5 +234,5 @@ if [ "$status" -ne 0 ]; then
     tail -n 20 "$work/client.log" >&2
     exit 1
 fi
-echo "$screen: the client lived through every page change and ended by itself"
+echo "$screen: the client lived through the walk and ended by itself"
 exit "${walk_status:-0}"

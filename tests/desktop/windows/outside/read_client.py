@@ -537,8 +537,19 @@ def open_by_tab(app, name, stops, outdir, screen):
     press('Return', 3)
     target = heard.still_focused() or focused(app)
     heard.close()
+    faults = opened_faults(name, target, speech)
     if target is None or not (target.name or '').strip():
-        return TabWalk(), [f'{name} opened with the focus on {describe(target) if target else "nothing"}']
+        return TabWalk(), faults
+    shot(os.path.join(outdir, 'opened.png'))
+    return walk_tab_stops(app, stops, outdir, screen, round_trip=True), faults
+
+
+def opened_faults(name, target, speech):
+    """What a screen reader misses of a dialog that opened with the focus on the target: a focus on no named control
+    says nothing, or only "dialog"; so does a dialog around it without a name. Heard, Orca must have said the
+    dialog's name since the speech's mark."""
+    if target is None or not (target.name or '').strip():
+        return [f'{name} opened with the focus on {describe(target) if target else "nothing"}']
     # A reader announces every dialog around the focus as it opens: one without a name is heard as "dialog" alone.
     dialogs = [node for node in ancestors(target) if node.getRoleName() == 'dialog']
     faults = [f'{name} opened with the focus on {describe(target)}, in no dialog'] if not dialogs else []
@@ -547,8 +558,68 @@ def open_by_tab(app, name, stops, outdir, screen):
     named = [dialog.name for dialog in dialogs if (dialog.name or '').strip()]
     if speech.path and named and not heard_in(named[0], speech.said_since_mark(named[0])):
         faults.append(f"Orca did not say '{named[0]}' as it opened: '{speech.said_since_mark(named[0], 0)}'")
+    return faults
+
+
+def shows_text(node, text):
+    return any((shown.name or '').strip() == text for shown, _ in walk(node))
+
+
+def question_around(node, text):
+    """The dialog around the node that shows the text, or None."""
+    return next((dialog for dialog in ancestors(node) if dialog.getRoleName() == 'dialog' and shows_text(dialog, text)),
+                None)
+
+
+def await_question(app, text, details, stops, outdir, screen, seconds=120):
+    """Waits for the question the client asks by itself, a dialog that shows the text, until the focus rests in it,
+    as a user waits for it to open, and walks its Tab stops round; then presses the button of the name DETAILS and
+    walks round the question with its details shown. Fails as open_by_tab does on the focus it opened with, when Tab
+    does not come round and when Tab never reaches the button; heard, Orca must have said the dialog's name since it
+    started. Gives the walks, their faults and the question."""
+    speech = Speech()
+    # The question may open before the walk starts: Orca's speech counts from its start.
+    speech.seen = 0
+    end = time.time() + seconds
+    question = None
+    while question is None:
+        if time.time() > end:
+            return [], [f"the focus came to no question showing '{text}' within {seconds} s"], None
+        pump(0.5)
+        target = focused(app)
+        question = question_around(target, text) if target is not None else None
+    pump(2)
     shot(os.path.join(outdir, 'opened.png'))
-    return walk_tab_stops(app, stops, outdir, screen, round_trip=True), faults
+    faults = opened_faults(describe(question), focused(app), speech)
+    walks = [('stop', walk_round_once(app, stops, outdir, screen, faults))]
+    if not press_until_focused(app, 'Tab', details, stops):
+        return walks, faults + [f'Tab never reached {details}'], question
+    press('Return', 2)
+    walks.append(('details stop', walk_round_once(app, stops, outdir, f'{screen}-details', faults)))
+    return walks, faults, question
+
+
+def walk_round_once(app, stops, outdir, screen, faults):
+    """Tab once round from the focus; a round that does not come back to its start is a fault."""
+    start = focused(app)
+    round_walk = walk_tab_stops(app, stops, outdir, screen, round_trip=True)
+    if not round_walk.came_round:
+        faults.append(f'Tab did not come back to {describe(start) if start else "its start"} within {stops} stops')
+    return round_walk
+
+
+def refuse_and_quit(app, question, seconds=30):
+    """Refuses the question with Escape, closes the quick tips behind it and ends the client with Ctrl+Q, as a user
+    who trusts no certificate does. Gives what went wrong: a question that Escape leaves open."""
+    key_press('Escape')
+    end = time.time() + seconds
+    while showing(question):
+        if time.time() > end:
+            return [f'Escape did not close {describe(question)}']
+        pump(0.5)
+    close_start_dialog(app)
+    key_press('ctrl+q')
+    return []
 
 
 def read_all(node, depth=0):
@@ -659,9 +730,13 @@ def main():
         sys.exit(0)
     round_faults = []
     tree_steps = int(os.environ.get('TREE_STEPS', '0'))
+    question = None
     if os.environ.get('OPENS'):
         walk, round_faults = open_by_tab(app, os.environ['OPENS'], stops, outdir, screen)
         walks = [('stop', walk)]
+    elif os.environ.get('QUESTION'):
+        walks, round_faults, question = await_question(app, os.environ['QUESTION'], os.environ['DETAILS'], stops,
+                                                       outdir, screen)
     elif screen == 'tray':
         walk, round_faults = tray_popup(app, stops, outdir, screen)
         walks = [('stop', walk)]
@@ -686,7 +761,10 @@ def main():
     unspoken = [stop for _, walk in walks for stop in walk.unspoken]
     if screen != 'sensor':
         silently_opened, opened = open_tree(app, tree_steps, outdir)
-    unnamed, combos, silent_combos, sensors, stateless, misread, bare = read_screen(app)
+    # The question is read as a reader reads it while it is open: on its own, the window behind it out of reach.
+    unnamed, combos, silent_combos, sensors, stateless, misread, bare = read_screen(question or app)
+    if question is not None:
+        round_faults += refuse_and_quit(app, question)
     print(f'{screen}: {len(unnamed)} unnamed, {combos - len(silent_combos)} of {combos} combo boxes with their value, '
           f'{sensors - len(stateless)} of {sensors} sensor rows with their state, '
           f'{len(visited) - len(invisible)} of {len(visited)} Tab stops with visible focus, '
