@@ -17,6 +17,7 @@
 #include <QAbstractItemView>
 #include <QProcess>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -65,6 +66,7 @@ private:
     int m_sourceGroup = -1;
     int m_targetGroup = -1;
     QList<int> m_devices;
+    int m_sensorsOfFirstDevice = 0;
 };
 
 void tst_DevicesViewLive::initTestCase()
@@ -96,6 +98,7 @@ void tst_DevicesViewLive::init()
             if (m_sourceGroup < 0 && devices.size() >= 2) {
                 m_sourceGroup = node.id;
                 m_devices = devices;
+                m_sensorsOfFirstDevice = int(data.node(devices.first())->children.size());
             } else if (m_sourceGroup >= 0 && node.parent == data.node(m_sourceGroup)->parent) {
                 m_targetGroup = node.id;
                 break;
@@ -171,6 +174,16 @@ QStringList tst_DevicesViewLive::loggedMoves() const
 void tst_DevicesViewLive::dragMovesADeviceIntoAGroup()
 {
     const int device = m_devices.first();
+    // Until the tree holds every row above the target group (each device of the source group, and the sensors of
+    // the device the window opened on, which the tree shows opened), rows still come in there; on a busy machine one
+    // that came during the gesture moved the target away from the drop, which then fell on a device of the device's
+    // own group and only ordered it anew there.
+    auto *model = m_view->findChild<DevicesModel *>();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_devices.cbegin(), m_devices.cend(),
+                                 [model](int id) { return model->indexForObject(id, accountId).isValid(); }),
+        TestWaits::bound);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        model->rowCount(model->indexForObject(device, accountId)), m_sensorsOfFirstDevice, TestWaits::bound);
     m_answerer->answerNext(QMessageBox::Yes);
     // A busy machine can lay the rows out anew between reading their places and the gesture: a drag that found no
     // row brings no question, and is made again from the rows' new places.
