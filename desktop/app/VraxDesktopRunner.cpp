@@ -374,12 +374,10 @@ void VraxDesktopRunner::importAccount()
     }
     if (imported.failed)
         VraxDesktopRunnerInternal::showCriticalError(QObject::tr("Account Not Imported"),
-            QObject::tr(
-                "The server account handed over in %1 could not be saved in the local database, for example "
-                "because the disk is full or the data folder cannot be written.\n\nThe file stays in place, and "
-                "the client imports the account at its next start. Free some space or make the folder "
-                "writable, then start the client again.")
-                .arg(connectionParametersPath()));
+            QObject::tr("The server account handed over in %1 could not be saved in the local database, %2.\n\nThe "
+                        "file stays in place, and the client imports the account at its next start. Free some space "
+                        "or make the folder writable, then start the client again.")
+                .arg(connectionParametersPath(), VraxDesktopDatabase::saveFailureCauses()));
 }
 
 void VraxDesktopRunner::startUpdateThread()

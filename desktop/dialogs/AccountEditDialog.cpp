@@ -3,6 +3,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/TrustManager.h"
+#include "desktop/storage/VraxDesktopDatabase.h"
 #include "ui_AccountEditDialog.h"
 
 #include <QPushButton>
@@ -59,7 +60,8 @@ void AccountEditDialog::setAccountFields(
 
 QString AccountEditDialog::accountNotSavedText()
 {
-    return tr("The account could not be saved to the local database.");
+    return tr("The account could not be saved in the local database, %1.")
+        .arg(VraxDesktopDatabase::saveFailureCauses());
 }
 
 void AccountEditDialog::accountLoaded(Account *account)

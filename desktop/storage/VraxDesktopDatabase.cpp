@@ -301,6 +301,11 @@ int VraxDesktopDatabase::updateAccount(Account *account, bool *stored)
     return sqlId;
 }
 
+QString VraxDesktopDatabase::saveFailureCauses()
+{
+    return tr("for example because the disk is full or the data folder cannot be written");
+}
+
 void VraxDesktopDatabase::saveSearchTerm(const QString &term)
 {
     const auto connection = createConnection();

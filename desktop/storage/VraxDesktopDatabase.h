@@ -2,6 +2,7 @@
 
 #include "CryptDatabase.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPair>
 #include <QStringList>
@@ -12,6 +13,8 @@ class Account;
 // Construct one wherever it is needed; every operation opens and closes a connection of its own.
 class VraxDesktopDatabase : public CryptDatabase
 {
+    Q_DECLARE_TR_FUNCTIONS(VraxDesktopDatabase)
+
 public:
     VraxDesktopDatabase();
     ~VraxDesktopDatabase() override;
@@ -31,6 +34,9 @@ public:
     int saveAccount(Account *account, bool *stored = nullptr);
     int createAccount(Account *account);
     int updateAccount(Account *account, bool *stored = nullptr);
+    // What keeps a row from being written, as the clause that ends each message of a refused save, so that every
+    // such message names the same causes in the same words.
+    static QString saveFailureCauses();
 
     void saveSearchTerm(const QString &term);
     bool isSearchTermPresent(const QString &term);

@@ -13,6 +13,7 @@ class QuickSurface
 public:
     // Before a web view or a Qt Quick widget: the OpenGL context they share, and Qt Quick's own QML types.
     static void prepare();
-    // Before a Qt Quick window, which does not need the shared context: Qt Quick's own QML types, once per process.
+    // Before a Qt Quick window, which does not need the shared context: Qt Quick's own QML types, once per process,
+    // with the process's QML compiled anew rather than taken from a cache an earlier build may have left.
     static void registerQtQuickTypes();
 };

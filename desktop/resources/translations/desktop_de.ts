@@ -162,8 +162,8 @@
     </message>
     <message>
         <location line="+13"/>
-        <source>The account could not be saved to the local database.</source>
-        <translation>Das Konto konnte nicht in der lokalen Datenbank gespeichert werden.</translation>
+        <source>The account could not be saved in the local database, %1.</source>
+        <translation>Das Konto konnte nicht in der lokalen Datenbank gespeichert werden, %1.</translation>
     </message>
 </context>
 <context>
@@ -6535,10 +6535,10 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     </message>
     <message>
         <location line="+1"/>
-        <source>The server account handed over in %1 could not be saved in the local database, for example because the disk is full or the data folder cannot be written.
+        <source>The server account handed over in %1 could not be saved in the local database, %2.
 
 The file stays in place, and the client imports the account at its next start. Free some space or make the folder writable, then start the client again.</source>
-        <translation>Das in %1 übergebene Serverkonto konnte nicht in der lokalen Datenbank gespeichert werden, zum Beispiel weil der Datenträger voll ist oder in den Datenordner nicht geschrieben werden kann.
+        <translation>Das in %1 übergebene Serverkonto konnte nicht in der lokalen Datenbank gespeichert werden, %2.
 
 Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten Start. Geben Sie Speicherplatz frei oder machen Sie den Ordner beschreibbar, und starten Sie die Anwendung dann erneut.</translation>
     </message>
@@ -11627,6 +11627,14 @@ werkzeuge</translation>
         <location line="+18"/>
         <source>storing a new key failed: %1</source>
         <translation>Speichern eines neuen Schlüssels fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>VraxDesktopDatabase</name>
+    <message>
+        <location filename="../../storage/VraxDesktopDatabase.cpp" line="+306"/>
+        <source>for example because the disk is full or the data folder cannot be written</source>
+        <translation>zum Beispiel weil der Datenträger voll ist oder in den Datenordner nicht geschrieben werden kann</translation>
     </message>
 </context>
 <context>

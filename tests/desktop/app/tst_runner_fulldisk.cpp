@@ -35,7 +35,11 @@ private slots:
         QCOMPARE(answerer.shown().size(), 1);
         const MessageBoxAnswerer::Shown box = answerer.shown().constFirst();
         QCOMPARE(box.title, QStringLiteral("Account Not Imported"));
-        QVERIFY2(box.text.contains(connectionParametersPath()), qPrintable(box.text));
+        const QString said = QStringLiteral("The server account handed over in %1 could not be saved in the local "
+                                            "database, for example because the disk is full or the data folder "
+                                            "cannot be written.\n\n")
+                                 .arg(connectionParametersPath());
+        QVERIFY2(box.text.startsWith(said), qPrintable(box.text));
         QCOMPARE(TestFiles::read(connectionParametersPath()), parameters);
     }
 };

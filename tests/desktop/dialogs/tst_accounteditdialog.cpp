@@ -7,6 +7,7 @@
 #include "desktop/widgets/theme/ApplicationTheme.h"
 #include "shared/Paths.h"
 #include "support/ApplicationTestMain.h"
+#include "support/InterfaceLanguage.h"
 #include "support/PrivateMounts.h"
 #include "support/SimulatedServer.h"
 #include "support/TestCertificates.h"
@@ -44,6 +45,7 @@ private slots:
     void looksRightInBothThemes_data();
     void looksRightInBothThemes();
     // Last: it opens the database on a disk of its own.
+    void nameChangeOnAFullDiskIsReportedAndKept_data();
     void nameChangeOnAFullDiskIsReportedAndKept();
 
 private:
@@ -180,10 +182,28 @@ void TestAccountEditDialog::nameChangeIsSavedWithoutALogin()
         QCOMPARE(request.path, QStringLiteral("/public/sso.config.htm"));
 }
 
+void TestAccountEditDialog::nameChangeOnAFullDiskIsReportedAndKept_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("English") << QStringLiteral("en")
+                             << QStringLiteral("The account could not be saved in the local database, for example "
+                                               "because the disk is full or the data folder cannot be written.");
+    QTest::newRow("German") << QStringLiteral("de")
+                            << QStringLiteral("Das Konto konnte nicht in der lokalen Datenbank gespeichert werden, "
+                                              "zum Beispiel weil der Datenträger voll ist oder in den Datenordner "
+                                              "nicht geschrieben werden kann.");
+}
+
 // The local database refuses the new name (the data folder is full): the dialog says so as when an account is
-// added, and stays open with what the user typed; the account keeps its stored name.
+// added, naming the causes in the words of the start-up's import, and stays open with what the user typed; the
+// account keeps its stored name.
 void TestAccountEditDialog::nameChangeOnAFullDiskIsReportedAndKept()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, said);
+    const InterfaceLanguage shown(language);
+    QVERIFY(shown.shows(language));
     const QString folder = appDataFolderPath();
     const QString mounted = PrivateMounts::mountSmallDisk(folder, 2 * 1024 * 1024);
     QVERIFY2(mounted.isEmpty(), qPrintable(mounted));
@@ -203,7 +223,7 @@ void TestAccountEditDialog::nameChangeOnAFullDiskIsReportedAndKept()
 
     auto *message = control<QLabel>("errorMessageLabel");
     QTRY_VERIFY(message->isVisible());
-    QCOMPARE(message->text(), AccountEditDialog::accountNotSavedText());
+    QCOMPARE(message->text(), said);
     QCOMPARE(accepted.size(), 0);
     QVERIFY(m_dialog->isVisible());
     QCOMPARE(name->text(), QStringLiteral("Sales"));
