@@ -117,6 +117,16 @@ void tst_DevicesViewLive::init()
     // The tree, not a table of the object page beside it.
     m_tree = m_view->findChild<QWidget *>(QStringLiteral("treeViewWrapper"))->findChild<QAbstractItemView *>();
     QTRY_COMPARE_WITH_TIMEOUT(m_view->currentObjId(), m_devices.first(), TestWaits::bound);
+    // The pointer goes where the rows were read: until the tree holds every row above the target group (each device
+    // of the source group, and the sensors of the device the window opened on, which the tree shows opened), rows
+    // still come in there, and on a busy machine one that came meanwhile moved the rows under the pointer (a drag
+    // then fell on the device's own group and only ordered it anew there; a click chose the row above).
+    auto *model = m_view->findChild<DevicesModel *>();
+    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_devices.cbegin(), m_devices.cend(),
+                                 [model](int id) { return model->indexForObject(id, accountId).isValid(); }),
+        TestWaits::bound);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        model->rowCount(model->indexForObject(m_devices.first(), accountId)), m_sensorsOfFirstDevice, TestWaits::bound);
     m_server.clearRequests();
     m_answerer->clear();
 }
@@ -174,16 +184,6 @@ QStringList tst_DevicesViewLive::loggedMoves() const
 void tst_DevicesViewLive::dragMovesADeviceIntoAGroup()
 {
     const int device = m_devices.first();
-    // Until the tree holds every row above the target group (each device of the source group, and the sensors of
-    // the device the window opened on, which the tree shows opened), rows still come in there; on a busy machine one
-    // that came during the gesture moved the target away from the drop, which then fell on a device of the device's
-    // own group and only ordered it anew there.
-    auto *model = m_view->findChild<DevicesModel *>();
-    QTRY_VERIFY_WITH_TIMEOUT(std::all_of(m_devices.cbegin(), m_devices.cend(),
-                                 [model](int id) { return model->indexForObject(id, accountId).isValid(); }),
-        TestWaits::bound);
-    QTRY_COMPARE_WITH_TIMEOUT(
-        model->rowCount(model->indexForObject(device, accountId)), m_sensorsOfFirstDevice, TestWaits::bound);
     m_answerer->answerNext(QMessageBox::Yes);
     // A busy machine can lay the rows out anew between reading their places and the gesture: a drag that found no
     // row brings no question, and is made again from the rows' new places.

@@ -216,8 +216,9 @@ class Speech:
     def mark(self):
         self.seen = len(self.lines())
 
-    def said_since_mark(self, words, seconds=8):
-        """Waits until Orca has said the words since the last mark, as a user waits for speech; gives what it said."""
+    def said_since_mark(self, words, seconds=30):
+        """Waits until Orca has said the words since the last mark, as a user waits for speech; gives what it said.
+        Orca speaks seconds behind on a busy machine; the bound is only reached when the words never come."""
         end = time.time() + seconds
         while True:
             said = ' '.join(self.lines()[self.seen:])
