@@ -1,14 +1,13 @@
 #include "CertificateTrustDialog.h"
 
+#include "desktop/widgets/WindowScreenFit.h"
 #include "shared/Translation.h"
 #include "ui_CertificateTrustDialog.h"
 
 #include <QDateTime>
 #include <QLayout>
 #include <QPushButton>
-#include <QScreen>
 #include <QSslCertificate>
-#include <algorithm>
 
 // The form's picture lives in a static library, whose resources are not registered on their own. Outside any
 // namespace: the registration names a function of the global namespace.
@@ -80,13 +79,7 @@ void CertificateTrustDialog::keepOnScreen()
 {
     // The size fixed to the layout's new hint now, not at the next turn of the event loop.
     layout()->activate();
-    if (!screen())
-        return;
-    const QRect available = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    const int overflow = frame.bottom() - available.bottom();
-    if (overflow > 0)
-        move(frame.left(), std::max(available.top(), frame.top() - overflow));
+    WindowScreenFit::fit(this);
 }
 
 void CertificateTrustDialog::setTrustedBefore(const QSslCertificate &trusted)
