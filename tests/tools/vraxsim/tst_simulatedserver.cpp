@@ -822,9 +822,10 @@ private slots:
     void programPrintsItsAddressAndDemoLogin()
     {
         QProcess program;
+        // Without the demo's second API on 127.0.0.1:1615, where clients of tests running beside this one look.
         program.start(TestEnvironment::binDir() + QStringLiteral("/vraxsim"),
             { QStringLiteral("--demo"), QStringLiteral("--size"), QStringLiteral("300"), QStringLiteral("--port"),
-                QStringLiteral("0") });
+                QStringLiteral("0"), QStringLiteral("--apiv2-port"), QStringLiteral("0") });
         QVERIFY(program.waitForStarted());
         QByteArray output;
         while (!output.contains("password") && program.waitForReadyRead(10000))

@@ -82,7 +82,9 @@ if [ "$screen" = certificate ]; then
     server=https://127.0.0.1:$port tls=(--tls --cert "$work/cert.pem" --key "$work/key.pem")
     trust=(--cacert "$work/cert.pem")
 fi
-"$build/bin/vraxsim" --demo --port "$port" "${tls[@]}" >"$work/vraxsim.log" 2>&1 &
+# No second API: the demo would answer it on 127.0.0.1 at 1615 or 1616, where the clients of tests running beside
+# this one look for their own server's second API and would meet this server (and its certificate) instead.
+"$build/bin/vraxsim" --demo --apiv2-port 0 --port "$port" "${tls[@]}" >"$work/vraxsim.log" 2>&1 &
 pids+=($!)
 for _ in $(seq 100); do curl -s "${trust[@]}" -o /dev/null "$server/" && break; sleep 0.2; done
 if [ "$screen" != first-run ]; then
