@@ -61,21 +61,24 @@ void SensorChannelListSync::accountValidityChanged()
         enqueueAll();
 }
 
+// The storage's signals reach this thread queued, so they may tell of a state that init already read (an entry
+// added while init listed them) or that has changed again since: each is checked against what the storage holds now.
 void SensorChannelListSync::itemAdded(const SensorChannelListId &id)
 {
     const SensorChannelListEntry entry = m_storage->item(id);
     if (!entry.isValid() || entry.accountSqlId() != m_sqlId)
         return;
-    m_trackedIds.append(id);
+    if (!m_trackedIds.contains(id))
+        m_trackedIds.append(id);
     enqueueItem(id);
 }
 
 void SensorChannelListSync::itemRemoved(const SensorChannelListId &id)
 {
-    m_trackedIds.removeOne(id);
     // An entry added again under the same key starts empty: nothing answered before fills it.
-    if (!m_trackedIds.contains(id))
-        m_answered.removeIf([&id](const Answered &answered) { return answered.event.id == id; });
+    m_answered.removeIf([&id](const Answered &answered) { return answered.event.id == id; });
+    if (!m_storage->item(id).isValid())
+        m_trackedIds.removeOne(id);
 }
 
 // A pass comes after a poll was applied: a request still waiting, on its way or answered that was sent after the
@@ -118,10 +121,16 @@ void SensorChannelListSync::noteAnswered(int operation)
         m_answered.append({ event, m_currentAskedAtPoll });
 }
 
+// An entry just added is filled at once, unless its requests already wait or are on their way: their answers fill
+// whatever entry the storage holds under the key when they come.
 void SensorChannelListSync::enqueueItem(const SensorChannelListId &id)
 {
-    m_sequence.enqueue({ LoadSensor, id });
-    m_sequence.enqueue({ LoadChannels, id });
+    for (const int type : { LoadSensor, LoadChannels }) {
+        const Event event { type, id };
+        const bool onItsWay = m_sequence.ongoingOperation() == type && m_currentId == id;
+        if (!onItsWay && !m_sequence.queue().contains(event))
+            m_sequence.enqueue(event);
+    }
     if (!m_sequence.isBusy())
         finishSequence();
 }

@@ -29,6 +29,7 @@ private slots:
     void cleanup();
     void passFillsEveryEntryOfTheAccount();
     void addedEntryIsFilledAtOnce();
+    void entryAddedWhileInitListsIsAskedForOnce();
     void refreshWithoutEntriesFinishesAtOnce();
     void refusedAccountDropsEveryEvent();
     void keyLeavesTheRefreshesWithItsLastHolder();
@@ -41,6 +42,8 @@ private:
     // "sensor:<id>" and "channels:<id>" for each request the server received, in order.
     QStringList log() const;
     void waitForFinished();
+    // Removes the entry's last holder: true when a refresh then asks the server nothing.
+    bool lastHolderLeavesTheRefreshes(const SensorChannelListId &id);
 
     SimulatedServer m_server;
     Account *m_account = nullptr;
@@ -106,6 +109,16 @@ void TestSensorChannelListSync::waitForFinished()
         TestWaits::bound);
 }
 
+bool TestSensorChannelListSync::lastHolderLeavesTheRefreshes(const SensorChannelListId &id)
+{
+    m_storage->removeItem(id);
+    QCoreApplication::processEvents();
+    m_server.clearRequests();
+    emit EventBus::instance()->refresh(AccountId, true);
+    QTest::qWait(500);
+    return log().isEmpty();
+}
+
 void TestSensorChannelListSync::passFillsEveryEntryOfTheAccount()
 {
     const SensorChannelListId all { AccountId, m_sensor, {} };
@@ -163,6 +176,22 @@ void TestSensorChannelListSync::addedEntryIsFilledAtOnce()
     QCOMPARE(stored, QList<int>({ channels.at(0)->id(), channels.at(1)->id() }));
 }
 
+void TestSensorChannelListSync::entryAddedWhileInitListsIsAskedForOnce()
+{
+    // A tile's entry added on the GUI thread while the sync's init runs on its own: init lists it, and the storage's
+    // queued signal for it comes after.
+    const SensorChannelListId tile { AccountId, m_sensor, {} };
+    m_storage->addItem(tile);
+    m_sync->init();
+    emit m_storage->itemAdded(tile);
+    waitForFinished();
+    const QString sensor = QString::number(m_sensor);
+    QCOMPARE(log(), QStringList({ "sensor:" + sensor, "channels:" + sensor }));
+
+    // Its one holder gone, refreshes ask nothing more for it.
+    QVERIFY(lastHolderLeavesTheRefreshes(tile));
+}
+
 void TestSensorChannelListSync::keyLeavesTheRefreshesWithItsLastHolder()
 {
     // Two tiles of one sensor.
@@ -180,12 +209,7 @@ void TestSensorChannelListSync::keyLeavesTheRefreshesWithItsLastHolder()
     QCOMPARE(log().size(), 2);
 
     // The last one deleted: refreshes ask the server nothing more for it.
-    m_storage->removeItem(tile);
-    QCoreApplication::processEvents();
-    m_server.clearRequests();
-    emit EventBus::instance()->refresh(AccountId, true);
-    QTest::qWait(500);
-    QVERIFY(log().isEmpty());
+    QVERIFY(lastHolderLeavesTheRefreshes(tile));
 }
 
 void TestSensorChannelListSync::secondPollQueuesItsPassBehindTheFirst_data()
