@@ -134,6 +134,7 @@ void DevicesView::wireTree(Account *account)
         m_treeViewWrapper->treeInterface()->clipboardData(window->clipboard());
     m_treeViewWrapper->setModel(m_model);
 
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &DevicesView::queueOpeningFilledNodes);
     connect(m_model, &DevicesModel::moveRequested, this, &DevicesView::moveTo);
     connect(m_model, &DevicesModel::cloneRequested, this, &DevicesView::cloneTo);
     connect(m_treeViewWrapper, &ClassicTreeSwitcherWidget::clipboardChanged, this, &DevicesView::clipboardChanged);
@@ -245,6 +246,11 @@ QStringList DevicesView::openedNodes() const
     QStringList expanded;
     for (const QPersistentModelIndex &index : m_treeViewWrapper->treeInterface()->expandedIndexes())
         expanded.append(QString::number(index.data(ObjectRoles::ObjIdRole).toInt()));
+    // Rows waiting for their children are still open for the user, who has not seen them yet.
+    for (const int objId : m_opensWhenFilled) {
+        if (!expanded.contains(QString::number(objId)))
+            expanded.append(QString::number(objId));
+    }
     return expanded;
 }
 
@@ -273,6 +279,8 @@ void DevicesView::accountReachabilityChanged()
     }
     if (!reachable && !m_treeLost) {
         storeOpenedNodes();
+        m_opensWhenFilled.clear();
+        m_opensAccountRow = false;
         m_treeLost = true;
     } else if (reachable && m_treeLost) {
         m_treeLost = false;
@@ -306,10 +314,10 @@ void DevicesView::continueLoading()
 {
     if (m_treeLost)
         return;
-    VraxTreeInterface *tree = m_treeViewWrapper->treeInterface();
     switch (m_pendingSelection.loadStage) {
     case 0: {
-        tree->expand(m_model->index(0, 0), 0);
+        m_opensAccountRow = true;
+        openFilledNodes();
         QStringList nodes = storedOpenedNodes();
         if (nodes.isEmpty())
             nodes = QStringList { rootObjId, localProbeObjId };
@@ -323,11 +331,7 @@ void DevicesView::continueLoading()
         break;
     }
     case 1:
-        for (const QString &node : storedOpenedNodes()) {
-            const QModelIndex index = m_model->indexForObject(node.toInt(), accountSqlId());
-            if (index.isValid())
-                tree->expand(index, index.row());
-        }
+        openStoredNodes();
         if (!processEventsAndSurvive())
             return;
         m_pendingSelection.loadStage = 2;
@@ -337,6 +341,41 @@ void DevicesView::continueLoading()
         selectPending();
         break;
     }
+}
+
+void DevicesView::openStoredNodes()
+{
+    m_opensWhenFilled.clear();
+    for (const QString &node : storedOpenedNodes())
+        m_opensWhenFilled.append(node.toInt());
+    openFilledNodes();
+}
+
+void DevicesView::openFilledNodes()
+{
+    m_openingQueued = false;
+    VraxTreeInterface *tree = m_treeViewWrapper->treeInterface();
+    const QModelIndex accountRow = m_model->index(0, 0);
+    if (m_opensAccountRow && m_model->rowCount(accountRow) > 0) {
+        tree->expand(accountRow, 0);
+        m_opensAccountRow = false;
+    }
+    m_opensWhenFilled.removeIf([this, tree](int objId) {
+        const QModelIndex index = m_model->indexForObject(objId, accountSqlId());
+        if (!index.isValid() || m_model->rowCount(index) == 0)
+            return false;
+        tree->expand(index, index.row());
+        return true;
+    });
+}
+
+// Rows come in many small insertions while a tree loads: one look after them is enough.
+void DevicesView::queueOpeningFilledNodes()
+{
+    if (m_openingQueued || (m_opensWhenFilled.isEmpty() && !m_opensAccountRow))
+        return;
+    m_openingQueued = true;
+    QTimer::singleShot(0, this, &DevicesView::openFilledNodes);
 }
 
 void DevicesView::selectPending()

@@ -103,6 +103,11 @@ private:
     void readSettings(Account *account);
     void restoreClassicHeader(const AppSettings &settings);
     void continueLoading();
+    // The stored rows open as soon as the tree holds them and something to show in them: a refresh can end before
+    // the tree of a server that is back has come, and a row without children cannot be opened.
+    void openStoredNodes();
+    void openFilledNodes();
+    void queueOpeningFilledNodes();
     // The object ids of the rows open in the tree, as the settings keep them.
     QStringList openedNodes() const;
     void storeOpenedNodes() const;
@@ -131,6 +136,10 @@ private:
     bool m_busy = false;
     // While the server cannot be reached the sync empties the tree; the rows open before stay stored for its return.
     bool m_treeLost = false;
+    // Stored rows still to be opened (object ids, and the account's row), until their rows come or the tree is lost.
+    QList<int> m_opensWhenFilled;
+    bool m_opensAccountRow = false;
+    bool m_openingQueued = false;
     QPersistentModelIndex m_currentIndex;
     // The row whose details were shown last.
     QPersistentModelIndex m_shownIndex;

@@ -6,8 +6,10 @@
 #include "desktop/core/EventBus.h"
 #include "desktop/dialogs/ActionDelete.h"
 #include "desktop/dialogs/CloneConfirmationDialog.h"
+#include "desktop/model/DeviceSync.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
+#include "desktop/model/SyncRegistry.h"
 #include "desktop/pages/DeviceChannelsAndValuesWidget.h"
 #include "desktop/pages/DeviceWidget.h"
 #include "desktop/pages/GraphDialog.h"
@@ -109,6 +111,7 @@ private slots:
     void selectingAnObjectOpensItsPage_data();
     void selectingAnObjectOpensItsPage();
     void selectingASensorOpensItsPage();
+    void openRowsComeBackAfterAnOutage_data();
     void openRowsComeBackAfterAnOutage();
     void treeItemsReachAScreenReader();
     void selectingSeveralObjectsOpensThePane();
@@ -281,8 +284,17 @@ void tst_DevicesView::selectingAnObjectOpensItsPage()
 
 // The sync empties the tree while the server cannot be reached; when the server is back, the device the user had
 // opened is open again with its sensors.
+void tst_DevicesView::openRowsComeBackAfterAnOutage_data()
+{
+    QTest::addColumn<bool>("refreshEndsFirst");
+    QTest::newRow("the tree comes back first") << false;
+    // As on a busy machine: a refresh of the server that is back ends while its tree is still on its way.
+    QTest::newRow("a refresh ends before the tree") << true;
+}
+
 void tst_DevicesView::openRowsComeBackAfterAnOutage()
 {
+    QFETCH(bool, refreshEndsFirst);
     auto view = createView(adminAccountId);
     const int device = m_facts.devices.first();
     const QModelIndex deviceRow = waitForRow(view.get(), device);
@@ -302,7 +314,14 @@ void tst_DevicesView::openRowsComeBackAfterAnOutage()
     Account *account = CentralInformationManager::instance()->account(adminAccountId);
     account->setValidity(false, VraxError::CouldNotConnect);
     QTRY_VERIFY_WITH_TIMEOUT(!modelOf(view.get())->indexForObject(device, adminAccountId).isValid(), TestWaits::bound);
+    if (refreshEndsFirst)
+        m_server.setFault(QStringLiteral("/api/table.json"), VraxSim::Fault::delay(1000));
     account->setValidity(true, VraxError::None);
+    if (refreshEndsFirst) {
+        emit SyncRegistry::deviceSync(adminAccountId)->refreshComplete();
+        QTest::qWait(200);
+        m_server.clearFaults();
+    }
     const QModelIndex back = waitForRow(view.get(), device);
 
     QVERIFY(back.isValid());
