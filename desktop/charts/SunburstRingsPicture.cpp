@@ -44,6 +44,7 @@ bool SunburstRingsPicture::paintSome(const std::function<bool()> &timeLeft)
     if (m_next < m_arcs.size())
         return false;
     m_finished = m_drawing;
+    m_finishedScale = m_scale;
     m_drawing = QImage();
     update();
     return true;
@@ -51,6 +52,8 @@ bool SunburstRingsPicture::paintSome(const std::function<bool()> &timeLeft)
 
 void SunburstRingsPicture::paint(QPainter *painter, const QStyleOptionGraphicsItem *, QWidget *)
 {
+    // At the picture's own size: shown at the scale it was painted at, each of its pixels covers one of the screen,
+    // where stretched over the bounds, which its whole pixels overhang, it would be resampled and blurred.
     if (!m_finished.isNull())
-        painter->drawImage(m_bounds, m_finished);
+        painter->drawImage(QRectF(m_bounds.topLeft(), QSizeF(m_finished.size()) / m_finishedScale), m_finished);
 }

@@ -36,6 +36,8 @@ private:
     const QPainter::RenderHints m_hints;
     QImage m_finished;
     QImage m_drawing;
+    // The scales of the picture being painted and of the shown one.
     qreal m_scale = 0;
+    qreal m_finishedScale = 1;
     qsizetype m_next = 0;
 };

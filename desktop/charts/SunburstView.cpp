@@ -118,8 +118,9 @@ SunburstItemGroup *SunburstView::createRingGroup(QGraphicsTextItem *&infoText)
     auto *group = new SunburstItemGroup(this);
     m_graphicsScene->addItem(group);
     infoText = createInfoText();
-    m_graphicsScene->addItem(infoText);
-    group->addToGroup(infoText);
+    // Moved and scaled with the rings, yet no member of their group: its empty box at the group's origin would count
+    // in the rings' bounds, and rings laid out in a draw area of another size would be fitted and placed otherwise.
+    infoText->setParentItem(group);
     return group;
 }
 
@@ -304,6 +305,11 @@ bool SunburstView::workSlice(const std::function<bool()> &timeLeft)
         m_picture->paintSome(timeLeft);
     ChartSlices::freeSome(m_discarded, timeLeft);
     return !m_discarded.empty() || m_building || (m_picture && !m_picture->isFinished());
+}
+
+bool SunburstView::isFitFinished() const
+{
+    return !m_building && (!m_picture || m_picture->isFinished());
 }
 
 // The new rings take the place of the shown ones, as large as the drawing area holds them.

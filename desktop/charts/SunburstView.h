@@ -53,8 +53,9 @@ public:
     SunburstItemGroup *sunburstGroup() const { return m_sunburstGroup; }
     SunburstItemGroup *graphGroup() const { return m_graphGroup; }
     QGraphicsTextItem *infoText() const { return m_infoText; }
-    // Whether the rings of the last fit are all made and shown.
-    bool isFitFinished() const { return !m_building; }
+    // Whether the rings of the last fit are all made and shown, from a picture painted at the scale they are shown at
+    // where they have one.
+    bool isFitFinished() const;
 
 signals:
     void fitFinished();
