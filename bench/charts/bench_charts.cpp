@@ -2,9 +2,9 @@
 // 1,700 entries (the call that hands the diagram its data, the time to the whole picture and the longest stall of
 // the GUI thread on the way, which the diagram's layout on a worker and its making and painting a slice at a time
 // keep short), and fitting the sunburst of a group of 5,000 devices (the call, the time to its whole rings and the
-// longest stall on the way, which making its arcs a slice at a time keeps short, and a fit painted in one go). Each is
-// printed as the longest of several runs, as a ratio to parsing the same reply with QJsonDocument in the same run,
-// the least any screen of that reply costs.
+// longest stall on the way, which making its arcs a slice at a time keeps short, and a fit painted in one go, and the
+// longest single paint of it). Each is printed as the longest of several runs, as a ratio to parsing the same reply
+// with QJsonDocument in the same run, the least any screen of that reply costs.
 
 #include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
@@ -128,9 +128,14 @@ int main(int argc, char *argv[])
         fitStallNs = std::max(fitStallNs, stalls.longestGapNs());
         fitStallWorkNs = std::max(fitStallWorkNs, stalls.longestWorkNs());
     });
+    // The first paint of the whole rings alone: the GUI thread's longest stretch once they are there.
+    qint64 firstPaintNs = 0;
     const qint64 sunburstPaintNs = longestOf(runs, [&] {
         wholeFit();
+        QElapsedTimer paint;
+        paint.start();
         sunburst.grab();
+        firstPaintNs = std::max(firstPaintNs, paint.nsecsElapsed());
     });
     out << "sunburst of " << devices << " devices, parse " << treeParseNs / 1000 << " us\n";
     out << "  longest call handing over the tree " << sunburstCallNs / 1000 << " us, ratio "
@@ -142,5 +147,8 @@ int main(int argc, char *argv[])
         << QString::number(double(fitStallNs) / 16e6, 'f', 2) << "\n";
     out << "  longest whole fit and first paint in one go " << sunburstPaintNs / 1000 << " us, ratio "
         << ratioText(sunburstPaintNs, treeParseNs) << "\n";
+    out << "  longest single paint of the whole rings " << firstPaintNs / 1000 << " us, ratio "
+        << ratioText(firstPaintNs, treeParseNs) << ", ratio to one frame (16 ms) "
+        << QString::number(double(firstPaintNs) / 16e6, 'f', 2) << "\n";
     return 0;
 }

@@ -21,7 +21,7 @@ QPainterPath SunburstGraphicsItem::centerlinePath() const
 
 QPainterPath SunburstGraphicsItem::shape() const
 {
-    return ArcBand::band(rect(), startAngle(), spanAngle(), pen().widthF());
+    return m_pathsReady ? m_arcPath : ArcBand::band(rect(), startAngle(), spanAngle(), pen().widthF());
 }
 
 void SunburstGraphicsItem::prepare()

@@ -27,7 +27,8 @@ public:
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
     int type() const override { return Type; }
 
-    // Lays the label out now instead of at the first paint.
+    // Builds the arc's outline and lays its label out now instead of at the first paint or hit test; the geometry is
+    // set by then and stays.
     void prepare();
 
 private:

@@ -7,6 +7,7 @@
 #include "desktop/charts/SunburstGraphicsItem.h"
 #include "desktop/charts/SunburstItem.h"
 #include "desktop/charts/SunburstItemGroup.h"
+#include "desktop/charts/SunburstRingsPicture.h"
 #include "desktop/model/HierarchyObject.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
@@ -117,8 +118,9 @@ SunburstItemGroup *SunburstView::createRingGroup(QGraphicsTextItem *&infoText)
     auto *group = new SunburstItemGroup(this);
     m_graphicsScene->addItem(group);
     infoText = createInfoText();
-    m_graphicsScene->addItem(infoText);
-    group->addToGroup(infoText);
+    // Moved and scaled with the rings, yet no member of their group: its empty box at the group's origin would count
+    // in the rings' bounds, and rings laid out in a draw area of another size would be fitted and placed otherwise.
+    infoText->setParentItem(group);
     return group;
 }
 
@@ -222,6 +224,7 @@ void SunburstView::makeArc(SunburstItem *node)
     item->setOutlineColor(node->outlineColor);
     item->setStartAngle(node->startAngle);
     item->setSpanAngle(node->spanAngle);
+    item->prepare();
     m_graphicsScene->addItem(item);
     m_buildingGroup->addToGroup(item);
     node->arc = item;
@@ -265,16 +268,48 @@ void SunburstView::fitInView(RAMObjectHierarchyStorage *storage, const Hierarchy
     setUpdatesEnabled(updates);
 }
 
-// A slice makes the next arcs of the fit being made, then frees what is left of earlier rings.
+// The picture of the rings being made, at the scale they will be shown at.
+SunburstRingsPicture *SunburstView::createPicture() const
+{
+    QList<QGraphicsItem *> arcs;
+    arcs.reserve(m_pendingArcs.size());
+    for (const SunburstItem *node : m_pendingArcs)
+        arcs.append(node->arc);
+    auto *picture = new SunburstRingsPicture(arcs, m_buildingGroup->boundingRect(), renderHints());
+    m_graphicsScene->addItem(picture);
+    m_buildingGroup->addToGroup(picture);
+    picture->setResolution(fittingScale(m_buildingGroup) * viewport()->devicePixelRatioF());
+    return picture;
+}
+
+// Makes the next arcs of the fit being made, then paints them into its picture; true once both are whole.
+bool SunburstView::buildSome(const std::function<bool()> &timeLeft)
+{
+    if (!makeArcs(timeLeft))
+        return false;
+    if (!m_buildingPicture)
+        m_buildingPicture = createPicture();
+    return m_buildingPicture->paintSome(timeLeft);
+}
+
+// A slice makes and paints the next arcs of the fit being made, or paints the shown rings anew at their scale, then
+// frees what is left of earlier rings.
 bool SunburstView::workSlice(const std::function<bool()> &timeLeft)
 {
     // The new rings take the place of the old in a slice of their own.
-    if (m_building && m_nextArc == m_pendingArcs.size())
+    if (m_building && m_buildingPicture && m_buildingPicture->isFinished())
         finishFit();
     else if (m_building)
-        makeArcs(timeLeft);
+        buildSome(timeLeft);
+    else if (m_picture)
+        m_picture->paintSome(timeLeft);
     ChartSlices::freeSome(m_discarded, timeLeft);
-    return !m_discarded.empty() || m_building;
+    return !m_discarded.empty() || m_building || (m_picture && !m_picture->isFinished());
+}
+
+bool SunburstView::isFitFinished() const
+{
+    return !m_building && (!m_picture || m_picture->isFinished());
 }
 
 // The new rings take the place of the shown ones, as large as the drawing area holds them.
@@ -287,6 +322,7 @@ void SunburstView::finishFit()
     m_root = m_building;
     m_sunburstGroup = m_buildingGroup;
     m_infoText = m_buildingInfoText;
+    m_picture = m_buildingPicture;
     forgetFitInProgress();
     m_sunburstGroup->show();
     if (m_root)
@@ -299,6 +335,7 @@ void SunburstView::forgetFitInProgress()
     m_building = nullptr;
     m_buildingGroup = nullptr;
     m_buildingInfoText = nullptr;
+    m_buildingPicture = nullptr;
     m_pendingArcs.clear();
     m_nextArc = 0;
 }
@@ -347,21 +384,34 @@ int SunburstView::columnTop() const
     return ringsAboveColumn() ? m_drawArea.bottom() + 8 : 0;
 }
 
+// The scale at which a group of rings, neither moved nor scaled, fills the drawing area.
+qreal SunburstView::fittingScale(const QGraphicsItem *group) const
+{
+    const QSize bounds = mapFromScene(group->sceneBoundingRect()).boundingRect().size();
+    const QSize fitted = bounds.scaled(m_drawArea.size(), Qt::KeepAspectRatio);
+    return bounds.isEmpty() ? 1.0
+                            : qMin(qreal(fitted.width()) / bounds.width(), qreal(fitted.height()) / bounds.height());
+}
+
 // The rings as large as the drawing area holds them, at its top left; a zoom or move of the user starts anew.
 void SunburstView::scaleSunburst()
 {
     m_sunburstGroup->setTransform(QTransform());
     m_sunburstGroup->setScale(1.0);
     m_sunburstGroup->setPos(0, 0);
-    const QSize bounds = mapFromScene(m_sunburstGroup->sceneBoundingRect()).boundingRect().size();
-    const QSize fitted = bounds.scaled(m_drawArea.size(), Qt::KeepAspectRatio);
-    const qreal scale = bounds.isEmpty()
-        ? 1.0
-        : qMin(qreal(fitted.width()) / bounds.width(), qreal(fitted.height()) / bounds.height());
+    const qreal scale = fittingScale(m_sunburstGroup);
     m_sunburstGroup->setScale(scale);
     m_zoom = scale;
     m_maxZoom = qMax(1.5, scale);
     m_sunburstGroup->moveBy(-m_sunburstGroup->sceneBoundingRect().left(), -m_sunburstGroup->sceneBoundingRect().top());
+    sharpenRings();
+}
+
+// A picture of the rings shown at another scale is painted anew at theirs, the last one shown scaled meanwhile.
+void SunburstView::sharpenRings()
+{
+    if (m_picture && m_picture->setResolution(m_sunburstGroup->scale() * viewport()->devicePixelRatioF()))
+        m_slices->schedule();
 }
 
 // Above the column the view is as tall as both; beside it the view's own minimum holds.
@@ -513,6 +563,7 @@ void SunburstView::wheelEvent(QWheelEvent *event)
     m_sunburstGroup->setTransformOriginPoint(
         m_sunburstGroup->mapFromScene(m_sunburstGroup->sceneBoundingRect().center()));
     m_sunburstGroup->setScale(m_zoom);
+    sharpenRings();
     updateGraphShadow();
 }
 

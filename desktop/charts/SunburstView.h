@@ -17,6 +17,7 @@ class RAMObjectDataStorage;
 class RAMObjectHierarchyStorage;
 class SunburstItem;
 class SunburstItemGroup;
+class SunburstRingsPicture;
 
 // The tree below one probe or group as concentric rings: one ring per level, each arc's share the number of
 // devices below it and its colour the worst state below it; devices form a thicker outer ring. A column at the
@@ -52,8 +53,9 @@ public:
     SunburstItemGroup *sunburstGroup() const { return m_sunburstGroup; }
     SunburstItemGroup *graphGroup() const { return m_graphGroup; }
     QGraphicsTextItem *infoText() const { return m_infoText; }
-    // Whether the rings of the last fit are all made and shown.
-    bool isFitFinished() const { return !m_building; }
+    // Whether the rings of the last fit are all made and shown, from a picture painted at the scale they are shown at
+    // where they have one.
+    bool isFitFinished() const;
 
 signals:
     void fitFinished();
@@ -76,6 +78,8 @@ private:
     void layoutChildren(SunburstItem *node);
     void makeArc(SunburstItem *node);
     bool makeArcs(const std::function<bool()> &timeLeft);
+    SunburstRingsPicture *createPicture() const;
+    bool buildSome(const std::function<bool()> &timeLeft);
     bool workSlice(const std::function<bool()> &timeLeft);
     void finishFit();
     void dropFitInProgress();
@@ -86,7 +90,9 @@ private:
     bool ringsAboveColumn() const;
     QRect sunburstArea() const;
     int columnTop() const;
+    qreal fittingScale(const QGraphicsItem *group) const;
     void scaleSunburst();
+    void sharpenRings();
     void updateMinimumHeight();
     void placeGraphItem(QGraphicsItem *item, int index, int width, int height);
     qreal columnScale() const;
@@ -111,6 +117,9 @@ private:
     SunburstItem *m_building = nullptr;
     SunburstItemGroup *m_buildingGroup = nullptr;
     QGraphicsTextItem *m_buildingInfoText = nullptr;
+    SunburstRingsPicture *m_buildingPicture = nullptr;
+    // The picture the shown rings are painted from; none for a tree small enough to be painted arc by arc.
+    SunburstRingsPicture *m_picture = nullptr;
     QList<SunburstItem *> m_pendingArcs;
     qsizetype m_nextArc = 0;
     // Rings of earlier fits, out of view and freed a slice at a time.

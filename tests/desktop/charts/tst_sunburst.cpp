@@ -5,6 +5,7 @@
 #include "desktop/charts/SunburstView.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/records/PGDObject.h"
+#include "desktop/widgets/theme/ApplicationTheme.h"
 #include "support/DeviceTreeFixture.h"
 #include "support/TestEnvironment.h"
 
@@ -12,7 +13,10 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
 #include <QJsonObject>
+#include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyleOptionGraphicsItem>
 #include <QWheelEvent>
 #include <QtMath>
 #include <QtTest>
@@ -44,14 +48,58 @@ QList<Arc> arcsOf(const SunburstView &view, bool onlyShown = false)
     return arcs;
 }
 
+// Of the shown arcs: those of an earlier fit may wait hidden to be freed.
 const SunburstGraphicsItem *arcNamed(const SunburstView &view, const QString &name)
 {
     for (QGraphicsItem *item : view.scene()->items()) {
-        if (item->type() == SunburstGraphicsItem::Type
+        if (item->type() == SunburstGraphicsItem::Type && item->isVisible()
             && static_cast<const SunburstGraphicsItem *>(item)->name() == name)
             return static_cast<const SunburstGraphicsItem *>(item);
     }
     return nullptr;
+}
+
+// The point halfway along an arc, in the view's viewport.
+QPoint middleOfArc(const SunburstView &view, const SunburstGraphicsItem *arc)
+{
+    const qreal middle = (arc->startAngle() + arc->spanAngle() / 2.0) / 16.0 * M_PI / 180.0;
+    const QRectF ring = arc->rect();
+    const QPointF onArc = ring.center() + QPointF(std::cos(middle), -std::sin(middle)) * ring.width() / 2;
+    return view.mapFromScene(arc->mapToScene(onArc));
+}
+
+// The shown arcs of the view painted one by one where it shows them, over its background: its rings as they look
+// without a picture of them.
+QImage arcsPaintedOneByOne(const SunburstView &view)
+{
+    const QWidget *viewport = view.viewport();
+    QImage image(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(viewport->palette().color(viewport->backgroundRole()));
+    QPainter painter(&image);
+    painter.setRenderHints(view.renderHints());
+    const QStyleOptionGraphicsItem option;
+    for (QGraphicsItem *item : view.sunburstGroup()->childItems()) {
+        if (item->type() != SunburstGraphicsItem::Type)
+            continue;
+        painter.setTransform(item->sceneTransform() * view.viewportTransform());
+        item->paint(&painter, &option, nullptr);
+    }
+    return image;
+}
+
+// The largest difference of one colour channel between two images of one size.
+int largestDifference(const QImage &a, const QImage &b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            largest = std::max(
+                { largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)), qAbs(qBlue(p) - qBlue(q)) });
+        }
+    }
+    return largest;
 }
 
 // Twelve groups of 60 devices below Large: more arcs than a fit makes at once.
@@ -121,14 +169,16 @@ private slots:
     void ringsTakeTheRoomBesideOrAboveTheColumn();
     void aLargeTreeReplacesTheShownRingsOnceWhole();
     void aFitReplacedBeforeItIsWholeIsNeverShown();
+    void aLargeTreeLooksAsOneFittedAfresh_data();
+    void aLargeTreeLooksAsOneFittedAfresh();
 
 private:
-    void fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root);
+    void fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root, QSize size = QSize(800, 500));
 };
 
-void TestSunburst::fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root)
+void TestSunburst::fit(SunburstView &view, DeviceTreeFixture &tree, const HierarchyId &root, QSize size)
 {
-    view.resize(800, 500);
+    view.resize(size);
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     view.fitInView(tree.storage(), root, 350);
@@ -363,11 +413,7 @@ void TestSunburst::arcsReachAScreenReader()
     QVERIFY(!arcOnScreen.isEmpty());
     QVERIFY(QRect(view.viewport()->mapToGlobal(QPoint()), view.viewport()->size()).intersects(arcOnScreen));
     // The point halfway along the Servers arc, on the screen, lies on that arc and on none of the others.
-    const SunburstGraphicsItem *drawn = arcNamed(view, QStringLiteral("Servers"));
-    const qreal middle = (drawn->startAngle() + drawn->spanAngle() / 2.0) / 16.0 * M_PI / 180.0;
-    const QRectF ring = drawn->rect();
-    const QPointF onArc = ring.center() + QPointF(std::cos(middle), -std::sin(middle)) * ring.width() / 2;
-    const QPoint global = view.viewport()->mapToGlobal(view.mapFromScene(drawn->mapToScene(onArc)));
+    const QPoint global = view.viewport()->mapToGlobal(middleOfArc(view, arcNamed(view, QStringLiteral("Servers"))));
     QCOMPARE(chart->childAt(global.x(), global.y()), serversArc);
     QCOMPARE(serversArc->childAt(global.x(), global.y()), nullptr);
 
@@ -482,6 +528,72 @@ void TestSunburst::aFitReplacedBeforeItIsWholeIsNeverShown()
     QTest::qWait(200);
     QCOMPARE(arcsOf(view).size(), 1);
     QCOMPARE(arcsOf(view, true).constFirst().name, QStringLiteral("db1"));
+}
+
+// The rings of a large tree, shown from a picture of them, look after a resize, a refresh that changed statuses or a
+// change of theme as those of a view fitted afresh and as their arcs painted one by one; a wide arc still answers the
+// mouse where it is drawn.
+void TestSunburst::aLargeTreeLooksAsOneFittedAfresh_data()
+{
+    QTest::addColumn<QSize>("fittedAt");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("statusesChange");
+    QTest::addColumn<bool>("dark");
+    const QSize large(900, 700);
+    const QSize small(600, 400);
+    QTest::newRow("as fitted") << large << large << false << false;
+    QTest::newRow("narrowed") << large << small << false << false;
+    QTest::newRow("enlarged") << small << large << false << false;
+    QTest::newRow("statuses changed at a refresh") << large << large << true << false;
+    QTest::newRow("dark theme") << large << large << false << true;
+}
+
+void TestSunburst::aLargeTreeLooksAsOneFittedAfresh()
+{
+    QFETCH(QSize, fittedAt);
+    QFETCH(QSize, size);
+    QFETCH(bool, statusesChange);
+    QFETCH(bool, dark);
+    const auto lightAgain = qScopeGuard([] { applyColorScheme(qApp, false); });
+    DeviceTreeFixture tree(22);
+    const HierarchyId large = largeTree(tree);
+    SunburstView view;
+    fit(view, tree, large, fittedAt);
+    QTRY_VERIFY_WITH_TIMEOUT(view.isFitFinished(), 10000);
+    view.resize(size);
+    applyColorScheme(qApp, dark);
+    if (statusesChange) {
+        // A group goes down; the page fits the sunburst anew at each refresh.
+        tree.storeObject(groupType, 1105, QStringLiteral("group-05"), { { "downsens", 1 } });
+        view.fitInView(tree.storage(), large, 350);
+    }
+    QTRY_COMPARE(view.size(), size);
+    // The application's palette reaches its widgets from the event loop.
+    QTRY_COMPARE(view.viewport()->palette().color(QPalette::Base), qApp->palette().color(QPalette::Base));
+    QTRY_VERIFY_WITH_TIMEOUT(view.isFitFinished(), 10000);
+    // Taken at once: a picture of another scale still shown, or stale, differs.
+    const QImage shown = view.grab().toImage();
+    // Painted into the picture, an arc's smoothed edge is rounded to whole colour steps there and again where the
+    // picture is laid over the background, painted on the background only once: they differ by a few steps, a blurred
+    // or moved picture by far more.
+    QCOMPARE_LE(largestDifference(view.viewport()->grab().toImage(), arcsPaintedOneByOne(view)), 8);
+
+    SunburstView fresh;
+    fit(fresh, tree, large, size);
+    QTRY_VERIFY_WITH_TIMEOUT(fresh.isFitFinished(), 10000);
+    QCOMPARE(shown, fresh.grab().toImage());
+
+    const SunburstGraphicsItem *group = arcNamed(view, QStringLiteral("group-05"));
+    QVERIFY(group);
+    const QPoint middle = middleOfArc(view, group);
+    // From off the rings: a move to where the mouse already is moves nothing.
+    QTest::mouseMove(view.viewport(), view.viewport()->rect().bottomRight());
+    QTest::mouseMove(view.viewport(), middle);
+    QTRY_COMPARE(view.infoText()->toPlainText(), QStringLiteral("group-05"));
+    QSignalSpy clicked(&view, &SunburstView::itemClicked);
+    QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, middle);
+    QCOMPARE(clicked.size(), 1);
+    QCOMPARE(clicked.first().first().toInt(), 1105);
 }
 
 VRAX_TEST_MAIN(TestSunburst)
