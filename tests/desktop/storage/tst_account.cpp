@@ -364,13 +364,20 @@ private slots:
         account.applyStatus(statuses[0], true);
 
         QAtomicInt stop;
+        QAtomicInt reads;
+        // The writer applies the next status once the reader has read again: a writer that takes the lock back as
+        // soon as it lets it go starves the reader on a busy machine, and the test would never end.
         QThread *writer = QThread::create([&] {
-            for (int i = 0; !stop.loadRelaxed(); ++i)
+            for (int i = 0; !stop.loadRelaxed(); ++i) {
+                const int readsBefore = reads.loadAcquire();
                 account.applyStatus(statuses[i % 2], true);
+                while (!stop.loadRelaxed() && reads.loadAcquire() == readsBefore)
+                    QThread::yieldCurrentThread();
+            }
         });
         writer->start();
         int mixed = 0;
-        for (int i = 0; i < 20000; ++i) {
+        for (int i = 0; i < 20000; ++i, reads.ref()) {
             QReadLocker locker(account.lock());
             const bool firstVersion = account.version() == QLatin1String("24.4.102.1");
             const bool firstGuid = account.serverGuid() == QLatin1String("guid-a");
