@@ -463,8 +463,10 @@ private slots:
         QVERIFY(retry->isVisible());
         retry->click();
         QTRY_COMPARE_WITH_TIMEOUT(answerer.questions(), 1, TestWaits::bound);
-        QTRY_VERIFY_WITH_TIMEOUT(!window->showsErrorPage(), TestWaits::bound);
-        QVERIFY(m_tlsAccount->isValid());
+        // A request of the sync threads that met the certificate while the question was open tells of it after the
+        // answer, and the window, finding it trusted now, takes the account back at once without asking.
+        QTRY_VERIFY_WITH_TIMEOUT(!window->showsErrorPage() && m_tlsAccount->isValid(), TestWaits::bound);
+        QCOMPARE(answerer.questions(), 1);
         QCOMPARE(TrustManager::instance()->certificates().value(host()), m_changed.certificate);
     }
 
