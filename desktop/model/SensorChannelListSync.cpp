@@ -97,13 +97,18 @@ void SensorChannelListSync::enqueueAll()
         finishSequence();
 }
 
+bool SensorChannelListSync::isOnItsWay(const Event &event) const
+{
+    return m_sequence.ongoingOperation() == event.type && m_currentId == event.id;
+}
+
 bool SensorChannelListSync::covered(const Event &event, const Account *account) const
 {
     if (m_sequence.queue().contains(event))
         return true;
     if (!account)
         return false;
-    if (m_sequence.ongoingOperation() == event.type && m_currentId == event.id)
+    if (isOnItsWay(event))
         return account->askedSinceAppliedPoll(m_currentAskedAtPoll);
     return std::any_of(m_answered.cbegin(), m_answered.cend(), [&event, account](const Answered &answered) {
         return answered.event == event && account->askedSinceAppliedPoll(answered.askedAtPoll);
@@ -127,8 +132,7 @@ void SensorChannelListSync::enqueueItem(const SensorChannelListId &id)
 {
     for (const int type : { LoadSensor, LoadChannels }) {
         const Event event { type, id };
-        const bool onItsWay = m_sequence.ongoingOperation() == type && m_currentId == id;
-        if (!onItsWay && !m_sequence.queue().contains(event))
+        if (!isOnItsWay(event) && !m_sequence.queue().contains(event))
             m_sequence.enqueue(event);
     }
     if (!m_sequence.isBusy())

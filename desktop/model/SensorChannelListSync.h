@@ -68,6 +68,8 @@ private:
     void enqueueAll();
     void enqueueItem(const SensorChannelListId &id);
     void setState(SyncState state);
+    // Whether the event's request has been sent and its answer not yet taken.
+    bool isOnItsWay(const Event &event) const;
     bool covered(const Event &event, const Account *account) const;
     void noteAnswered(int operation);
 
