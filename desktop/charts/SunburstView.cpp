@@ -12,7 +12,6 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/records/PGDObject.h"
-#include "desktop/widgets/theme/ThemeMode.h"
 
 #include <QApplication>
 #include <QGraphicsDropShadowEffect>
@@ -127,7 +126,6 @@ SunburstItemGroup *SunburstView::createRingGroup(QGraphicsTextItem *&infoText)
 QGraphicsTextItem *SunburstView::createInfoText() const
 {
     auto *infoText = new QGraphicsTextItem;
-    infoText->setDefaultTextColor(darkModeActive() ? Qt::white : Qt::black);
     QFont font;
     font.setPointSize(13);
     font.setWeight(QFont::Bold);
@@ -586,6 +584,8 @@ void SunburstView::showHoverText(const QString &name)
     document->setDefaultTextOption(option);
     document->setDocumentMargin(0);
     m_infoText->setTextWidth(textRect.width());
+    // Read as it is shown: the theme may have changed since the rings were fitted.
+    m_infoText->setDefaultTextColor(viewport()->palette().color(QPalette::Text));
     // A server's name is plain text, never markup.
     m_infoText->setPlainText(QFontMetricsF(m_infoText->font()).elidedText(name, Qt::ElideRight, 4 * textRect.width()));
     m_infoText->setPos(textRect.left(), textRect.center().y() - document->size().height() / 2);

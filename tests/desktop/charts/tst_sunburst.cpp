@@ -590,6 +590,9 @@ void TestSunburst::aLargeTreeLooksAsOneFittedAfresh()
     QTest::mouseMove(view.viewport(), view.viewport()->rect().bottomRight());
     QTest::mouseMove(view.viewport(), middle);
     QTRY_COMPARE(view.infoText()->toPlainText(), QStringLiteral("group-05"));
+    // In the theme's text colour, also when the theme changed after the fit.
+    QCOMPARE(view.infoText()->defaultTextColor(), qApp->palette().color(QPalette::Text));
+    QCOMPARE(view.infoText()->defaultTextColor().lightness() > 128, dark);
     QSignalSpy clicked(&view, &SunburstView::itemClicked);
     QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, middle);
     QCOMPARE(clicked.size(), 1);
