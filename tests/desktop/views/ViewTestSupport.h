@@ -47,7 +47,8 @@ inline void trigger(QMenu *menu, const QString &text)
             return;
         }
     }
-    QFAIL(qPrintable(QStringLiteral("no menu entry ") + text));
+    QFAIL(qPrintable(
+        QStringLiteral("no menu entry %1 among: %2").arg(text, actionTexts(menu).join(QStringLiteral(" | ")))));
 }
 
 // The window of that kind the view opened last, as the user finds it on the screen; null without one.
