@@ -104,6 +104,7 @@ void ActionDelete::setUp(Account *account, bool needsTree)
         if (needsTree)
             m_hierarchyStorage
                 = HierarchyStorageRegistry::storage(HierarchyStorageRegistry::deviceStorageScope(), sqlId);
+        m_genericSync->answerTo(this);
         connect(this, &ActionDelete::triggerDeleteObject, m_genericSync, &GenericSync::deleteObject);
         connect(this, &ActionDelete::triggerDeleteObjects, m_genericSync, &GenericSync::deleteObjects);
     }

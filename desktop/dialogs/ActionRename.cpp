@@ -45,8 +45,10 @@ ActionRename::ActionRename(Account *account, int objId, const QString &name, con
 void ActionRename::setUp(int accountId, const QString &name)
 {
     m_genericSync = SyncRegistry::genericSync(accountId);
-    if (m_genericSync)
+    if (m_genericSync) {
+        m_genericSync->answerTo(this);
         connect(this, &ActionRename::triggerRename, m_genericSync, &GenericSync::renameObject);
+    }
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_lineEdit = new QLineEdit(name, this);
     m_lineEdit->setObjectName(QStringLiteral("lineEdit"));

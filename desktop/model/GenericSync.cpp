@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
-#include <QPointer>
+#include <atomic>
 
 namespace GenericSyncProperties {
 const char *const storageId = "StorageId";
@@ -21,18 +21,24 @@ const char *const storageIds = "StorageIds";
 const char *const name = "Name";
 const char *const comment = "Comment";
 const char *const priority = "Priority";
-// A guarded pointer: the requester may be destroyed on its own thread while the request is in flight, and a result
-// must then be dropped rather than posted to a dead object.
+// The object that asked, kept as a number: it may be destroyed on its own thread while the request is in flight.
 const char *const signalSender = "SignalSender";
 
 void warnUnsupported(int type)
 {
     qWarning().nospace() << "Unsupported Type " << type;
 }
+
+quint64 nextSerial()
+{
+    static std::atomic<quint64> last { 0 };
+    return ++last;
+}
 } // namespace GenericSyncProperties
 
 GenericSync::GenericSync(int sqlId, AbstractObjectDataStorage *dataStorage, QNetworkAccessManager *manager)
-    : m_sqlId(sqlId)
+    : m_serial(GenericSyncProperties::nextSerial())
+    , m_sqlId(sqlId)
     , m_dataStorage(dataStorage)
     , m_manager(manager)
 { }
@@ -49,22 +55,42 @@ int GenericSync::serverObjectId(const StorageId &id) const
     return id.isValid() ? m_dataStorage->objectId(id) : -1;
 }
 
-void GenericSync::post(QObject *requester, int eventType) const
+// A queued connection with the requester as its context is the one way to reach an object on another thread that
+// stays safe while that object is destroyed: Qt drops the connection and what it queued with the object. An event
+// posted to it from here, or a guarded pointer read here, could meet it half destroyed.
+void GenericSync::answerTo(QObject *requester)
 {
-    if (requester)
-        QCoreApplication::postEvent(requester, new QEvent(QEvent::Type(eventType)));
+    const QByteArray connected = QByteArrayLiteral("genericSyncAnswers") + QByteArray::number(m_serial);
+    if (requester->property(connected.constData()).toBool())
+        return;
+    requester->setProperty(connected.constData(), true);
+    connect(
+        this, &GenericSync::answered, requester,
+        [requester](const QObject *to, int eventType) {
+            if (to != requester)
+                return;
+            QEvent event { QEvent::Type(eventType) };
+            QCoreApplication::sendEvent(requester, &event);
+        },
+        Qt::QueuedConnection);
 }
 
-void GenericSync::start(BaseRequest *request, QObject *requester, void (GenericSync::*onSuccess)(),
+void GenericSync::post(const QObject *requester, int eventType)
+{
+    if (requester)
+        emit answered(requester, eventType);
+}
+
+void GenericSync::start(BaseRequest *request, const QObject *requester, void (GenericSync::*onSuccess)(),
     void (GenericSync::*onFailure)(), Qt::ConnectionType connection)
 {
-    request->setProperty(GenericSyncProperties::signalSender, QVariant::fromValue(QPointer<QObject>(requester)));
+    request->setProperty(GenericSyncProperties::signalSender, QVariant::fromValue(quintptr(requester)));
     connect(request, &BaseRequest::success, this, onSuccess, connection);
     connect(request, &BaseRequest::error, this, onFailure, connection);
     request->go();
 }
 
-QObject *GenericSync::finishRequest(QVariant *storageId, const char *valueName, QVariant *value)
+const QObject *GenericSync::finishRequest(QVariant *storageId, const char *valueName, QVariant *value)
 {
     QObject *request = sender();
     if (!request)
@@ -74,7 +100,7 @@ QObject *GenericSync::finishRequest(QVariant *storageId, const char *valueName, 
         *storageId = request->property(GenericSyncProperties::storageId);
     if (valueName && value)
         *value = request->property(valueName);
-    return request->property(GenericSyncProperties::signalSender).value<QPointer<QObject>>().data();
+    return reinterpret_cast<const QObject *>(request->property(GenericSyncProperties::signalSender).value<quintptr>());
 }
 
 void GenericSync::fail(int eventType)
@@ -94,7 +120,7 @@ QSharedPointer<Account> GenericSync::usableAccount(const StorageId &storageId, i
 
 void GenericSync::renameObject(const StorageId &storageId, const QString &name)
 {
-    QObject *requester = sender();
+    const QObject *requester = sender();
     int objId = -1;
     const QSharedPointer<Account> account = usableAccount(storageId, RenameFailed, &objId);
     if (!account)
@@ -107,7 +133,7 @@ void GenericSync::renameObject(const StorageId &storageId, const QString &name)
 
 void GenericSync::updateComment(const StorageId &storageId, const QString &comment)
 {
-    QObject *requester = sender();
+    const QObject *requester = sender();
     int objId = -1;
     const QSharedPointer<Account> account = usableAccount(storageId, CommentFailed, &objId);
     if (!account)
@@ -120,7 +146,7 @@ void GenericSync::updateComment(const StorageId &storageId, const QString &comme
 
 void GenericSync::deleteObjects(const StorageIdList &storageIdList)
 {
-    QObject *requester = sender();
+    const QObject *requester = sender();
     const QSharedPointer<Account> account = this->account();
     QList<int> objIds;
     for (const StorageId &id : storageIdList) {
@@ -149,7 +175,7 @@ void GenericSync::deleteObject(const StorageId &storageId)
 
 void GenericSync::setPriority(const StorageId &storageId, int priority)
 {
-    QObject *requester = sender();
+    const QObject *requester = sender();
     int objId = -1;
     const QSharedPointer<Account> account = usableAccount(storageId, PriorityFailed, &objId);
     if (!account)
@@ -162,7 +188,7 @@ void GenericSync::setPriority(const StorageId &storageId, int priority)
 
 void GenericSync::toggleFavorite(const StorageId &storageId)
 {
-    QObject *requester = sender();
+    const QObject *requester = sender();
     int objId = -1;
     const QSharedPointer<Account> account = usableAccount(storageId, FavoriteFailed, &objId);
     if (!account)
@@ -225,7 +251,7 @@ void GenericSync::finishEdit(
 {
     QVariant idValue;
     QVariant value;
-    QObject *requester = finishRequest(&idValue, valueName, &value);
+    const QObject *requester = finishRequest(&idValue, valueName, &value);
     updateRecord(idValue.value<StorageId>(), makeEdit(value));
     post(requester, successEvent);
 }
@@ -269,7 +295,7 @@ void GenericSync::deleteObjectsSuccess()
     QObject *request = sender();
     const StorageIdList ids
         = request ? request->property(GenericSyncProperties::storageIds).value<StorageIdList>() : StorageIdList();
-    QObject *requester = finishRequest();
+    const QObject *requester = finishRequest();
     m_dataStorage->deleteItems(ids);
     PolyvaneSetStorage::objectsDeleted(ids);
     post(requester, DeleteSucceeded);

@@ -17,7 +17,7 @@ class QNetworkAccessManager;
 
 // Carries out single actions on objects of one account (rename, comment, delete, priority, favourite): one request
 // each, sent at once; on success the change is mirrored in the object data storage, whose signals reach every view.
-// The object that asked learns the outcome through a posted event of a fixed type.
+// The object that asked learns the outcome through an event of a fixed type, once it has called answerTo().
 class GenericSync : public QObject
 {
     Q_OBJECT
@@ -37,6 +37,15 @@ public:
     };
 
     GenericSync(int sqlId, AbstractObjectDataStorage *dataStorage, QNetworkAccessManager *manager);
+
+    // Called on the requester's own thread before it asks: the outcomes of what it asks for reach it there as
+    // events, and none reaches it once it is gone. Calling it again changes nothing.
+    void answerTo(QObject *requester);
+
+signals:
+    // The outcome of an action for the object that asked for it. On this sync's thread the requester may be gone or
+    // being destroyed: it only names the object and is never followed here.
+    void answered(const QObject *requester, int eventType);
 
 public slots:
     void init();
@@ -83,13 +92,16 @@ private:
     QSharedPointer<Account> usableAccount(const StorageId &storageId, int failureEvent, int *objId);
     // The server's number of a cached object of this account; -1 when there is nothing to name.
     int serverObjectId(const StorageId &id) const;
-    void start(BaseRequest *request, QObject *requester, void (GenericSync::*onSuccess)(),
+    void start(BaseRequest *request, const QObject *requester, void (GenericSync::*onSuccess)(),
         void (GenericSync::*onFailure)(), Qt::ConnectionType connection = Qt::AutoConnection);
-    // Releases the request that sent the result; its requester, or null when that is gone.
-    QObject *finishRequest(QVariant *storageId = nullptr, const char *valueName = nullptr, QVariant *value = nullptr);
-    void post(QObject *requester, int eventType) const;
+    // Releases the request that sent the result; gives the object that asked for it.
+    const QObject *finishRequest(
+        QVariant *storageId = nullptr, const char *valueName = nullptr, QVariant *value = nullptr);
+    void post(const QObject *requester, int eventType);
     void fail(int eventType);
 
+    // Names this sync among the ones a requester answers to; a later sync at the same address is another one.
+    const quint64 m_serial;
     const int m_sqlId;
     AbstractObjectDataStorage *const m_dataStorage;
     QNetworkAccessManager *const m_manager;

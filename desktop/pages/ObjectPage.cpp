@@ -292,6 +292,7 @@ void ObjectPage::bindGenericSync(Account *account)
     }
     m_genericSync = account ? SyncRegistry::genericSync(account->sqlId()) : nullptr;
     if (m_genericSync) {
+        m_genericSync->answerTo(this);
         connect(this, &ObjectPage::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
         connect(this, &ObjectPage::triggerToggleFavorite, m_genericSync, &GenericSync::toggleFavorite);
     }

@@ -110,6 +110,7 @@ ContextMenuHelper::ContextMenuHelper(int accountId, EventBus *eventBus, QObject 
 {
     if (CentralInformationManager::instance()->account(accountId)) {
         m_genericSync = SyncRegistry::genericSync(accountId);
+        m_genericSync->answerTo(this);
         connect(this, &ContextMenuHelper::triggerSetPriority, m_genericSync, &GenericSync::setPriority);
         connect(this, &ContextMenuHelper::triggerToggleFavorite, m_genericSync, &GenericSync::toggleFavorite);
     }

@@ -249,7 +249,9 @@ void LibrariesView::startSync()
     m_sync->moveToThread(m_thread);
     connect(this, &LibrariesView::triggerRefresh, m_sync, &LibrarySync::reloadLibraries);
     connect(this, &LibrariesView::triggerCloneAction, m_sync, &LibrarySync::cloneLibrary);
-    connect(this, &LibrariesView::triggerRenameAction, SyncRegistry::genericSync(sqlId), &GenericSync::renameObject);
+    GenericSync *genericSync = SyncRegistry::genericSync(sqlId);
+    genericSync->answerTo(this);
+    connect(this, &LibrariesView::triggerRenameAction, genericSync, &GenericSync::renameObject);
     connect(m_sync, &LibrarySync::refreshComplete, this, &LibrariesView::refreshComplete);
     connect(m_thread, &QThread::finished, m_hierarchyStorage, &QObject::deleteLater);
     connect(m_thread, &QThread::finished, m_sync, &QObject::deleteLater);
@@ -620,8 +622,9 @@ void LibrariesView::showComments(Account *account)
 // comment only, so that a view that never saves one starts no sync of its own.
 void LibrariesView::commentUpdated(const QString &comment)
 {
-    connect(this, &LibrariesView::triggerCommentAction, SyncRegistry::genericSync(accountSqlId()),
-        &GenericSync::updateComment, Qt::UniqueConnection);
+    GenericSync *genericSync = SyncRegistry::genericSync(accountSqlId());
+    genericSync->answerTo(this);
+    connect(this, &LibrariesView::triggerCommentAction, genericSync, &GenericSync::updateComment, Qt::UniqueConnection);
     emit triggerCommentAction(m_currentIndex.data(ObjectRoles::StorageIdRole).value<StorageId>(), comment);
     m_tabBar->setCurrentIndex(tabIndex(OverviewTab));
     updateCommentIcon(comment);

@@ -7,8 +7,10 @@
 #include "support/TestEnvironment.h"
 
 #include <QNetworkAccessManager>
-#include <QPointer>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void actions();
     void failedActionChangesNothing();
     void destroyedRequesterGetsNothing();
+    void requesterGoneOnItsOwnThreadGetsNothing_data();
+    void requesterGoneOnItsOwnThreadGetsNothing();
     void uncachedObjectIsNotSent();
     void withoutAccountEveryActionFails();
 
@@ -102,6 +106,7 @@ void TestGenericSync::init()
 
 void TestGenericSync::connectRequester(Requester *requester)
 {
+    m_sync->answerTo(requester);
     connect(requester, &Requester::rename, m_sync.get(), &GenericSync::renameObject);
     connect(requester, &Requester::comment, m_sync.get(), &GenericSync::updateComment);
     connect(requester, &Requester::remove, m_sync.get(), &GenericSync::deleteObjects);
@@ -202,6 +207,65 @@ void TestGenericSync::destroyedRequesterGetsNothing()
     QTest::qWait(50);
 }
 
+void TestGenericSync::requesterGoneOnItsOwnThreadGetsNothing_data()
+{
+    QTest::addColumn<bool>("beforeTheSyncReads");
+    QTest::newRow("gone before the sync reads the ask") << true;
+    QTest::newRow("gone while the answer comes") << false;
+}
+
+// As the client runs it: the sync on a thread of its own, each requester destroyed on the test's thread while the
+// sync works on its ask. The sync must never follow the requester's pointer (the sanitizer build reports a read of
+// freed memory), and one that stays still hears of its own asks, and only of those.
+void TestGenericSync::requesterGoneOnItsOwnThreadGetsNothing()
+{
+    QFETCH(bool, beforeTheSyncReads);
+    constexpr int rounds = 5;
+    const StorageId id = storeSensor();
+    QThread thread;
+    auto *manager = new QNetworkAccessManager;
+    auto *sync = new GenericSync(AccountId, RAMObjectDataStorage::instance(), manager);
+    manager->moveToThread(&thread);
+    sync->moveToThread(&thread);
+    thread.start();
+    // Held by the sync's thread while it waits on them, so they outlive every round.
+    QSemaphore held;
+    QSemaphore release;
+    const auto stop = qScopeGuard([&thread, sync, manager, &release] {
+        release.release(rounds);
+        thread.quit();
+        thread.wait();
+        delete sync;
+        delete manager;
+    });
+    Requester staying;
+    sync->answerTo(&staying);
+    connect(&staying, &Requester::favorite, sync, &GenericSync::toggleFavorite);
+    for (int round = 0; round < rounds; ++round) {
+        auto *gone = new Requester;
+        sync->answerTo(gone);
+        connect(gone, &Requester::priority, sync, &GenericSync::setPriority);
+        if (beforeTheSyncReads) {
+            QMetaObject::invokeMethod(sync, [&held, &release] {
+                held.release();
+                release.acquire();
+            });
+            QVERIFY(held.tryAcquire(1, 5000));
+        }
+        emit gone->priority(id, 1 + round);
+        if (!beforeTheSyncReads)
+            QTRY_COMPARE(m_server.requests(QStringLiteral("/api/setpriority.htm")).size(), round + 1);
+        delete gone;
+        if (beforeTheSyncReads)
+            release.release();
+        emit staying.favorite(id);
+    }
+    QTRY_COMPARE(RAMObjectDataStorage::instance()->sensor(id).priority(), rounds);
+    QTRY_COMPARE(staying.events, QList<int>(rounds, GenericSync::FavoriteSucceeded));
+    QTest::qWait(50);
+    QCOMPARE(staying.events.size(), rounds);
+}
+
 void TestGenericSync::uncachedObjectIsNotSent()
 {
     Requester requester;
@@ -219,6 +283,7 @@ void TestGenericSync::withoutAccountEveryActionFails()
     const StorageId id = storeSensor();
     GenericSync orphan(AccountId + 1, RAMObjectDataStorage::instance(), &m_manager);
     Requester requester;
+    orphan.answerTo(&requester);
     connect(&requester, &Requester::rename, &orphan, &GenericSync::renameObject);
     connect(&requester, &Requester::favorite, &orphan, &GenericSync::toggleFavorite);
     emit requester.rename(id, QStringLiteral("x"));
