@@ -41,13 +41,24 @@ QTableView *table(FavDevicesView &view)
     return view.findChild<QTableView *>(QStringLiteral("tableView"));
 }
 
-QList<int> listedIds(FavDevicesView &view)
+// The value of a role in every row of the table, top to bottom.
+template<typename Value> QList<Value> listed(FavDevicesView &view, int role)
 {
-    QList<int> ids;
+    QList<Value> values;
     QAbstractItemModel *model = table(view)->model();
     for (int row = 0; row < model->rowCount(); ++row)
-        ids.append(model->index(row, 0).data(ObjectRoles::ObjIdRole).toInt());
-    return ids;
+        values.append(model->index(row, 0).data(role).value<Value>());
+    return values;
+}
+
+QList<int> listedIds(FavDevicesView &view)
+{
+    return listed<int>(view, ObjectRoles::ObjIdRole);
+}
+
+QList<StorageId> listedStorageIds(FavDevicesView &view)
+{
+    return listed<StorageId>(view, ObjectRoles::StorageIdRole);
 }
 
 QList<int> selectedIds(FavDevicesView &view)
@@ -443,19 +454,21 @@ private slots:
         FavDevicesView view(account(adminAccountId), EventBus::instance(), nullptr);
         view.resize(1000, 600);
         view.show();
-        // The server's own devices cannot be deleted.
+        // The server's own devices cannot be deleted. A row whose record the storage no longer holds (a device the
+        // last test deleted, until the favourites' tree hears of it on its own thread) has nothing to delete.
         const auto deletableRows = [&view, count] {
             QList<int> rows;
             QAbstractItemModel *model = table(view)->model();
             for (int row = 0; row < model->rowCount() && rows.size() < count; ++row) {
-                if (!model->index(row, 0).data(ObjectRoles::ObjectRole).value<PGDObject>().fixed())
+                const auto object = model->index(row, 0).data(ObjectRoles::ObjectRole).value<PGDObject>();
+                if (object.objId() > 0 && !object.fixed())
                     rows.append(row);
             }
             return rows;
         };
         QTRY_COMPARE(deletableRows().size(), count);
         const QList<int> rows = deletableRows();
-        const QList<int> ids = listedIds(view);
+        const QList<StorageId> ids = listedStorageIds(view);
         selectRows(view, rows);
         auto *pane = view.findChild<QStackedWidget *>(QStringLiteral("stackedWidget"));
         auto *multi = view.findChild<MultiSelectDetailsWidget *>(QStringLiteral("multiSelectPage"));
@@ -473,9 +486,9 @@ private slots:
         QVERIFY(!m_server.requests(QStringLiteral("/api/deleteobject.htm")).isEmpty());
         QVERIFY(multi->objectIds().isEmpty());
         QCOMPARE(shownObjId(view), -1);
-        // The table follows the favourites the server still has.
+        // The table follows the favourites the server still has: the rows go, not only their records.
         for (int row : rows)
-            QTRY_VERIFY(!listedIds(view).contains(ids.at(row)));
+            QTRY_VERIFY(!listedStorageIds(view).contains(ids.at(row)));
     }
 
 private:
