@@ -1228,12 +1228,7 @@ StatusStore DeviceSync::countsOfNode(const HierarchyId &id) const
 
 StatusStore DeviceSync::sumOfSensorChildren(const HierarchyId &id) const
 {
-    const HierarchyIdList children = m_deviceStorage->children(id);
-    StorageIdList keys;
-    keys.reserve(children.size());
-    for (const HierarchyId &child : children)
-        keys.append(m_deviceStorage->data(child).storageId());
-    return countsOfSensors(keys);
+    return countsOfSensors(m_deviceStorage->childKeys(id));
 }
 
 PGDObject DeviceSync::countedObject(const StorageId &id) const
