@@ -8,6 +8,7 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QMetaEnum>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
@@ -67,26 +68,13 @@ QString describe(const VraxSim::HttpRequest &request)
     return request.path;
 }
 
-// One change on the server between two refreshes.
-enum class ServerChange {
-    Status,
-    Message,
-    Name,
-    Priority,
-    Favorite,
-    Paused,
-    DeviceRenamed,
-    SwappedWithTheOneBefore,
-    MovedToTheEnd,
-    CopiedToAnotherDeviceAndRemoved,
-    CopiedWithinItsDeviceAndRemoved,
-};
-
-// What a sync stored of a server: the sensors of each device (both by object id), in order, and each sensor's record.
+// What a sync stored of a server: the sensors of each device (both by object id), in order, each sensor's record,
+// and the record of each probe, group and device.
 struct StoredSensors
 {
     QMap<int, QList<int>> sensorsOfDevice;
     QHash<int, Sensor> records;
+    QHash<int, PGDObject> containers;
 };
 
 // A simulated server of its own with the storages and the sync of one account, the tree loaded once.
@@ -116,11 +104,31 @@ struct LoadedServer
 
 } // namespace
 
-Q_DECLARE_METATYPE(ServerChange)
-
 class TestDeviceSync : public QObject
 {
     Q_OBJECT
+
+public:
+    // One change on the server between two refreshes, to the second of two sensors of a device.
+    enum class ServerChange {
+        Status,
+        Message,
+        Name,
+        Priority,
+        Favorite,
+        Paused,
+        // Every row of the device's sensors changes.
+        DeviceRenamed,
+        // A row of the tree alone.
+        DevicePriority,
+        // Each of the two rows now has the bytes the other had in its place.
+        SwappedWithTheOneBefore,
+        MovedToTheEnd,
+        CopiedToAnotherDeviceAndRemoved,
+        // The new row differs from the removed one in its id alone.
+        CopiedWithinItsDeviceAndRemoved,
+    };
+    Q_ENUM(ServerChange)
 
 private slots:
     void initTestCase();
@@ -1189,25 +1197,16 @@ void TestDeviceSync::refreshRestoresSensorsWrittenElsewhere()
     }
 }
 
-// A refresh skips reading the rows the server sends as they were; whatever one change on the server does to one row
-// (a field, its place among the device's rows, its device, its id beside the same bytes), the storage then holds
-// what reading everything anew gives, and announces the changed records and rows.
+// A refresh skips reading the rows of the sensors and of the tree that the server sends as they were; whatever one
+// change on the server does to one row (a field, its place among the device's rows, its device, its id beside the
+// same bytes), the storage then holds what reading everything anew gives, and announces the changed records and
+// rows.
 void TestDeviceSync::refreshBringsEveryChangeOfTheServer_data()
 {
     QTest::addColumn<ServerChange>("change");
-    QTest::newRow("status") << ServerChange::Status;
-    QTest::newRow("message alone") << ServerChange::Message;
-    QTest::newRow("name") << ServerChange::Name;
-    QTest::newRow("priority") << ServerChange::Priority;
-    QTest::newRow("favourite") << ServerChange::Favorite;
-    QTest::newRow("paused") << ServerChange::Paused;
-    QTest::newRow("device renamed") << ServerChange::DeviceRenamed;
-    // Each of the two rows now has the bytes the other had in its place.
-    QTest::newRow("swapped with the row before") << ServerChange::SwappedWithTheOneBefore;
-    QTest::newRow("moved to the end of its device") << ServerChange::MovedToTheEnd;
-    QTest::newRow("copied to another device, removed here") << ServerChange::CopiedToAnotherDeviceAndRemoved;
-    // The new row differs from the removed one in its id alone.
-    QTest::newRow("copied within its device, removed") << ServerChange::CopiedWithinItsDeviceAndRemoved;
+    const QMetaEnum changes = QMetaEnum::fromType<ServerChange>();
+    for (int i = 0; i < changes.keyCount(); ++i)
+        QTest::newRow(changes.key(i)) << ServerChange(changes.value(i));
 }
 
 void TestDeviceSync::refreshBringsEveryChangeOfTheServer()
@@ -1241,6 +1240,12 @@ void TestDeviceSync::refreshBringsEveryChangeOfTheServer()
         Sensor sensor = record.value();
         sensor.setAccountSqlId(AccountId);
         QCOMPARE(after.records.value(record.key()), sensor);
+    }
+    QCOMPARE(after.containers.size(), expected.containers.size());
+    for (auto container = expected.containers.cbegin(); container != expected.containers.cend(); ++container) {
+        PGDObject object = container.value();
+        object.setAccountSqlId(AccountId);
+        QCOMPARE(after.containers.value(container.key()), object);
     }
     for (const int id : *changed)
         QVERIFY2(updated.contains(id), qPrintable(QString::number(id)));
@@ -1298,6 +1303,10 @@ std::optional<QSet<int>> TestDeviceSync::changeOnTheServer(ServerChange change, 
             done = set.rename(device.key(), QStringLiteral("Renamed device"), user);
             changed = QSet<int>(device->cbegin(), device->cend());
             break;
+        case ServerChange::DevicePriority:
+            done = set.setPriority(device.key(), stored.containers.value(device.key()).priority() == 5 ? 1 : 5);
+            changed.clear();
+            break;
         case ServerChange::SwappedWithTheOneBefore:
             done = set.setPosition(second, QStringLiteral("up"));
             changed.clear();
@@ -1335,6 +1344,8 @@ StoredSensors TestDeviceSync::storedSensors(const AbstractObjectHierarchyStorage
                 stored.sensorsOfDevice[objIdIn(devices, id)].append(sensor.objId());
                 stored.records.insert(sensor.objId(), sensor);
             } else {
+                const PGDObject container = data->pgdObject(key);
+                stored.containers.insert(container.objId(), container);
                 walk(child);
             }
         }
