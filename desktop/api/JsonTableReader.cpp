@@ -72,8 +72,86 @@ bool walkByte(char c, ContainerWalk &walk, bool *escape)
     return false;
 }
 
+#if defined(__SSE2__)
+// The bytes of a block of 64 that the walk of a container looks at, one bit each.
+struct BlockMarks
+{
+    quint64 quotes = 0;
+    quint64 backslashes = 0;
+    quint64 opens = 0;
+    quint64 closes = 0;
+};
+
+BlockMarks marksOf(const char *block)
+{
+    const __m128i quote = _mm_set1_epi8('"');
+    const __m128i backslash = _mm_set1_epi8('\\');
+    // '[' and '{', ']' and '}' differ only in the bit 0x20.
+    const __m128i caseBit = _mm_set1_epi8(0x20);
+    const __m128i open = _mm_set1_epi8('{');
+    const __m128i close = _mm_set1_epi8('}');
+    BlockMarks marks;
+    for (int part = 0; part < 4; ++part) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(block + 16 * part));
+        const __m128i folded = _mm_or_si128(chunk, caseBit);
+        const auto bits = [part](__m128i found) { return quint64(unsigned(_mm_movemask_epi8(found))) << (16 * part); };
+        marks.quotes |= bits(_mm_cmpeq_epi8(chunk, quote));
+        marks.backslashes |= bits(_mm_cmpeq_epi8(chunk, backslash));
+        marks.opens |= bits(_mm_cmpeq_epi8(folded, open));
+        marks.closes |= bits(_mm_cmpeq_epi8(folded, close));
+    }
+    return marks;
+}
+
+// Each bit the parity of the bits up to and with it: set from an opening quote up to the byte before its closing one.
+quint64 prefixParity(quint64 bits)
+{
+    for (int shift = 1; shift < 64; shift *= 2)
+        bits ^= bits << shift;
+    return bits;
+}
+
+// A block without backslashes, walked from its marks alone: the texts are told apart by the parity of the quotes
+// before each byte, and only the brackets outside them are walked. Returns the offset past the closing bracket
+// within the block, or -1 when the container goes on.
+int walkPlainBlock(const BlockMarks &marks, ContainerWalk &walk)
+{
+    const quint64 inText = prefixParity(marks.quotes) ^ (walk.inText ? ~quint64(0) : 0);
+    walk.inText = (inText >> 63) != 0;
+    for (quint64 brackets = (marks.opens | marks.closes) & ~inText; brackets != 0; brackets &= brackets - 1) {
+        const int bit = __builtin_ctzll(brackets);
+        if ((marks.opens >> bit) & 1)
+            ++walk.depth;
+        else if (--walk.depth == 0)
+            return bit + 1;
+    }
+    return -1;
+}
+
+// A block with backslashes, walked byte by marked byte. Returns the offset past the closing bracket within the
+// block, or -1 when the container goes on; *skipNext when the block's last byte escapes the next block's first.
+int walkEscapedBlock(const char *block, const BlockMarks &marks, ContainerWalk &walk, bool *skipNext)
+{
+    quint64 mask = marks.quotes | marks.backslashes | marks.opens | marks.closes;
+    bool escape = false;
+    *skipNext = false;
+    while (mask != 0) {
+        const int bit = __builtin_ctzll(mask);
+        mask &= mask - 1;
+        if (walkByte(block[bit], walk, &escape))
+            return bit + 1;
+        if (escape && bit == 63)
+            *skipNext = true;
+        else if (escape)
+            mask &= ~(quint64(1) << (bit + 1));
+    }
+    return -1;
+}
+#endif
+
 // Past the object or array that starts at pos; -1 when it is cut short. A table's rows are most of its bytes: they are
-// looked at sixteen bytes at a time where the processor can, and only the bytes that matter are walked.
+// looked at 64 bytes at a time where the processor can, and a block without backslashes, as most are, is walked from
+// the marks of its quotes and brackets at once instead of quote by quote.
 qsizetype skipContainer(const QByteArray &bytes, qsizetype pos)
 {
     const char *data = bytes.constData();
@@ -81,30 +159,14 @@ qsizetype skipContainer(const QByteArray &bytes, qsizetype pos)
     ContainerWalk walk;
     bool escape = false;
 #if defined(__SSE2__)
-    const __m128i quote = _mm_set1_epi8('"');
-    const __m128i backslash = _mm_set1_epi8('\\');
-    // '[' and '{', ']' and '}' differ only in the bit 0x20.
-    const __m128i caseBit = _mm_set1_epi8(0x20);
-    const __m128i open = _mm_set1_epi8('{');
-    const __m128i close = _mm_set1_epi8('}');
-    while (pos + 16 <= size) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + pos));
-        const __m128i folded = _mm_or_si128(chunk, caseBit);
-        const __m128i found = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
-            _mm_or_si128(_mm_cmpeq_epi8(folded, open), _mm_cmpeq_epi8(folded, close)));
-        auto mask = unsigned(_mm_movemask_epi8(found));
-        qsizetype next = pos + 16;
-        while (mask != 0) {
-            const int bit = __builtin_ctz(mask);
-            mask &= mask - 1;
-            if (walkByte(data[pos + bit], walk, &escape))
-                return pos + bit + 1;
-            if (escape && bit == 15)
-                ++next;
-            else if (escape)
-                mask &= ~(1u << (bit + 1));
-        }
-        pos = next;
+    while (pos + 64 <= size) {
+        const BlockMarks marks = marksOf(data + pos);
+        bool skipNext = false;
+        const int end = marks.backslashes == 0 ? walkPlainBlock(marks, walk)
+                                               : walkEscapedBlock(data + pos, marks, walk, &skipNext);
+        if (end >= 0)
+            return pos + end;
+        pos += skipNext ? 65 : 64;
     }
 #endif
     for (; pos < size; ++pos) {

@@ -52,11 +52,6 @@ void AccountKey::setUsername(const QString &username)
     m_names = intern(serverGuid(), username);
 }
 
-bool AccountKey::namesAccount() const
-{
-    return !m_serverGuidNull && !m_names->username.isEmpty();
-}
-
 size_t qHash(const AccountKey &key, size_t seed) noexcept
 {
     return qHash(quintptr(key.m_names), seed);

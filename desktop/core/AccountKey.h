@@ -18,8 +18,9 @@ public:
     void setServerGuid(const QString &serverGuid);
     QString username() const;
     void setUsername(const QString &username);
-    // A server id given (an empty one counts, a null one does not) and a user name that is not empty.
-    bool namesAccount() const;
+    // A server id given (an empty one counts, a null one does not) and a user name that is not empty. Inline: every
+    // validity check of a storage key asks it, hundreds of thousands of times in a refresh.
+    bool namesAccount() const { return !m_serverGuidNull && !m_names->username.isEmpty(); }
 
     bool operator==(const AccountKey &other) const { return m_names == other.m_names; }
     bool operator!=(const AccountKey &other) const { return !(*this == other); }

@@ -26,6 +26,9 @@ public:
     // The children together with the generation they are at (HierarchyChange::generation), read at one moment.
     virtual HierarchyIdList children(const HierarchyId &id, quint32 *generation) const = 0;
     virtual HierarchyId childAt(const HierarchyId &id, int row) const = 0;
+    // The object keys of the children, in their order, read at one moment: a count over every sensor of a device
+    // takes them in one look, not one per child.
+    virtual StorageIdList childKeys(const HierarchyId &id) const = 0;
     virtual HierarchyId parent(const HierarchyId &id) const = 0;
     virtual bool contains(const StorageId &id) const = 0;
     virtual HierarchyId hierarchyId(const StorageId &id) const = 0;

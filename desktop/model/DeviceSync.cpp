@@ -25,6 +25,7 @@
 #include <QSet>
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <vector>
 
@@ -205,8 +206,9 @@ void DeviceSync::requestDeviceTree(Account *account)
     // Read batch by batch: a document of the whole tree grows its buffers a page at a time, and every thread
     // growing its heap at once makes them wait on one another.
     request->setTableBatchRows(TreeBatchRows);
-    request->setTableBatchReader(
-        [this, request](QByteArrayView rows, const QList<QByteArrayView> &) { return readTreeBatch(request, rows); });
+    request->setTableBatchReader([this, request](QByteArrayView rows, const QList<QByteArrayView> &eachRow) {
+        return readTreeBatch(request, rows, eachRow);
+    });
     connect(request, &BaseRequest::tableReadStarted, this, &DeviceSync::treeTableStarted);
     connect(request, &BaseRequest::tableRowsReceived, this, &DeviceSync::treeRowsReceived);
     connect(request, &AbstractRequest::jsonReceived, this, &DeviceSync::devicesReceived);
@@ -228,6 +230,7 @@ void DeviceSync::treeTableStarted()
     m_pendingTreeIcons.clear();
     m_pendingTreeDigests.clear();
     m_heldTreeBatches.clear();
+    m_pendingTreeRows.clear();
     const QSharedPointer<Account> account = this->account();
     m_treeSameSoFar = !m_treeDigests.isEmpty() && account && accountIdentifier(account.data()) == m_treeKey;
 }
@@ -246,14 +249,14 @@ void DeviceSync::treeRowsReceived(const QJsonArray &rows)
     }
 }
 
-bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows)
+bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow)
 {
     const QSharedPointer<Account> account = this->account();
     // A superseded request's rows are dropped unread, as treeRowsReceived drops them.
     if (!m_sequence.isCurrent(request) || !m_pendingTree || !account)
         return true;
     const bool svgIcons = hasSvgIcons(*account);
-    const quint64 digest = SensorRowReader::digestOf(rows, m_sqlId * 2 + int(svgIcons));
+    const quint64 digest = treeDigestOf(rows, svgIcons);
     const qsizetype index = m_pendingTreeDigests.size();
     if (m_treeSameSoFar && index < m_treeDigests.size() && m_treeDigests.at(index) == digest) {
         m_pendingTreeDigests.append(digest);
@@ -261,7 +264,7 @@ bool DeviceSync::readTreeBatch(const QObject *request, QByteArrayView rows)
         return true;
     }
     readHeldTreeBatches(*account);
-    const bool read = m_pendingTree && placeTreeBatch(rows, *account, svgIcons);
+    const bool read = m_pendingTree && placeTreeBatch(rows, eachRow, *account, svgIcons);
     // A batch left to Qt's parser is never taken for one of the last tree.
     m_pendingTreeDigests.append(read ? digest : 0);
     return read || !m_pendingTree;
@@ -274,33 +277,74 @@ void DeviceSync::readHeldTreeBatches(const Account &account)
     for (const QByteArray &batch : std::exchange(m_heldTreeBatches, {})) {
         // Held batches were read from the same bytes before; should one be declined now, no tree of this reply is
         // stored rather than one with a hole.
-        if (m_pendingTree && !placeTreeBatch(batch, account, svgIcons)) {
+        if (m_pendingTree && !placeTreeBatch(batch, {}, account, svgIcons)) {
             qWarning() << Q_FUNC_INFO << "A batch of the tree read before was declined: the tree is not stored";
             m_pendingTree.reset();
         }
     }
 }
 
-bool DeviceSync::placeTreeBatch(QByteArrayView rows, const Account &account, bool svgIcons)
+bool DeviceSync::placeTreeBatch(
+    QByteArrayView rows, const QList<QByteArrayView> &eachRow, const Account &account, bool svgIcons)
 {
     // Nothing of a batch the reader declines may reach the tree: the batch is then read again by Qt's parser.
     std::vector<std::unique_ptr<PGDObject>> objects;
     qsizetype skipped = 0;
-    JsonRowScanner row(rows);
-    while (row.next()) {
-        if (!JsonRead::isStorableRow(row)) {
-            ++skipped;
-            continue;
-        }
-        objects.push_back(std::make_unique<PGDObject>());
-        objects.back()->readJson(row, svgIcons);
-    }
-    if (row.declined())
+    if (!readTreeRows(rows, eachRow, svgIcons, &objects, &skipped))
         return false;
     JsonRead::warnOfSkippedRows(Q_FUNC_INFO, skipped);
     for (std::unique_ptr<PGDObject> &object : objects)
         addTreeObject(std::move(object), account.server());
     return true;
+}
+
+bool DeviceSync::readTreeRows(QByteArrayView rows, const QList<QByteArrayView> &eachRow, bool svgIcons,
+    std::vector<std::unique_ptr<PGDObject>> *objects, qsizetype *skipped)
+{
+    QList<quint64> digests;
+    digests.reserve(eachRow.size());
+    QList<qsizetype> unread;
+    for (qsizetype i = 0; i < eachRow.size(); ++i) {
+        digests.append(treeDigestOf(eachRow.at(i), svgIcons));
+        if (!m_treeRows.contains(digests.last()))
+            unread.append(i);
+    }
+    // A batch read whole is read from its bytes as they came; a storable row's record, null for another.
+    const bool readAll = unread.size() == eachRow.size();
+    const QByteArray joined = readAll ? QByteArray() : JsonRowScanner::joinedRows(eachRow, unread);
+    std::vector<std::unique_ptr<PGDObject>> read;
+    JsonRowScanner row(readAll ? rows : QByteArrayView(joined));
+    while (row.next()) {
+        read.push_back(JsonRead::isStorableRow(row) ? std::make_unique<PGDObject>() : nullptr);
+        if (read.back())
+            read.back()->readJson(row, svgIcons);
+        else
+            ++*skipped;
+    }
+    // The rows read must be the rows the table reader found, one for one.
+    if (row.declined() || (!eachRow.isEmpty() && qsizetype(read.size()) != unread.size()))
+        return false;
+    if (eachRow.isEmpty()) {
+        std::copy_if(std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()),
+            std::back_inserter(*objects), [](const std::unique_ptr<PGDObject> &object) { return bool(object); });
+        return true;
+    }
+    qsizetype next = 0;
+    for (qsizetype i = 0; i < eachRow.size(); ++i) {
+        std::unique_ptr<PGDObject> object = next < unread.size() && unread.at(next) == i
+            ? std::move(read.at(size_t(next++)))
+            : std::make_unique<PGDObject>(m_treeRows.value(digests.at(i)));
+        if (!object)
+            continue;
+        m_pendingTreeRows.insert(digests.at(i), *object);
+        objects->push_back(std::move(object));
+    }
+    return true;
+}
+
+quint64 DeviceSync::treeDigestOf(QByteArrayView bytes, bool svgIcons) const
+{
+    return SensorRowReader::digestOf(bytes, m_sqlId * 2 + int(svgIcons));
 }
 
 bool DeviceSync::hasSvgIcons(const Account &account)
@@ -340,6 +384,7 @@ std::unique_ptr<SyncTreeNode> DeviceSync::takePendingTree()
 {
     m_pendingTreeIcons.clear();
     m_heldTreeBatches.clear();
+    m_pendingTreeRows.clear();
     m_treeSameSoFar = false;
     return std::exchange(m_pendingTree, nullptr);
 }
@@ -363,6 +408,9 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
     // The same tree as the one stored is neither built nor stored again: nothing but this sync changed what it
     // stored (see forgetTreeDigests), and the same bytes make the same records.
     const bool same = m_pendingTree && pendingTreeIsTheLast();
+    // The rows of the same tree were held unread: the records of the last one's rows stand for them.
+    if (m_pendingTree && !same)
+        m_treeRows = std::exchange(m_pendingTreeRows, {});
     const std::unique_ptr<SyncTreeNode> root = takePendingTree();
     const QSharedPointer<Account> account = this->account();
     if (account && root && !same) {
@@ -1228,12 +1276,7 @@ StatusStore DeviceSync::countsOfNode(const HierarchyId &id) const
 
 StatusStore DeviceSync::sumOfSensorChildren(const HierarchyId &id) const
 {
-    const HierarchyIdList children = m_deviceStorage->children(id);
-    StorageIdList keys;
-    keys.reserve(children.size());
-    for (const HierarchyId &child : children)
-        keys.append(m_deviceStorage->data(child).storageId());
-    return countsOfSensors(keys);
+    return countsOfSensors(m_deviceStorage->childKeys(id));
 }
 
 PGDObject DeviceSync::countedObject(const StorageId &id) const

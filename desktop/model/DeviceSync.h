@@ -7,6 +7,7 @@
 #include "desktop/model/SensorRowReader.h"
 #include "desktop/model/SyncSequence.h"
 #include "desktop/model/SyncTreeNode.h"
+#include "desktop/records/PGDObject.h"
 #include "desktop/records/SharedTexts.h"
 #include "desktop/storage/VraxError.h"
 #include "desktop/storage/VraxTypes.h"
@@ -23,6 +24,7 @@
 #include <QSharedPointer>
 #include <QStringList>
 #include <memory>
+#include <vector>
 
 class Account;
 class EventBus;
@@ -118,8 +120,16 @@ private:
     bool readSensorBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow);
     // The tree's rows straight from a batch's bytes; false when the reader declined them. While the reply's batches
     // are those of the last tree stored, they are held unread.
-    bool readTreeBatch(const QObject *request, QByteArrayView rows);
-    bool placeTreeBatch(QByteArrayView rows, const Account &account, bool svgIcons);
+    bool readTreeBatch(const QObject *request, QByteArrayView rows, const QList<QByteArrayView> &eachRow);
+    // Places a batch's rows (given apart as well, or none when they are not) in the pending tree.
+    bool placeTreeBatch(
+        QByteArrayView rows, const QList<QByteArrayView> &eachRow, const Account &account, bool svgIcons);
+    // The records of a batch's storable rows in order; false when the reader declined them. A row of the last tree
+    // reply is not read again: its bytes make the record they made then.
+    bool readTreeRows(QByteArrayView rows, const QList<QByteArrayView> &eachRow, bool svgIcons,
+        std::vector<std::unique_ptr<PGDObject>> *objects, qsizetype *skipped);
+    // The digest of a batch's or a row's bytes of the tree, as this account reads them.
+    quint64 treeDigestOf(QByteArrayView bytes, bool svgIcons) const;
     // Reads the batches held, once the reply turned out to be another tree.
     void readHeldTreeBatches(const Account &account);
     // Whether the whole reply read is the last tree stored; reads the batches held when it is not.
@@ -252,6 +262,11 @@ private:
     // they all matched the last tree's.
     QList<quint64> m_pendingTreeDigests;
     QList<QByteArray> m_heldTreeBatches;
+    // The records read from the rows of the last tree reply by the digests of the rows, as read (before the tree
+    // sums their counts), and those of the reply being read. A refresh finds most rows as they were: only the counts
+    // of the devices whose sensors changed differ.
+    QHash<quint64, PGDObject> m_treeRows;
+    QHash<quint64, PGDObject> m_pendingTreeRows;
     bool m_treeSameSoFar = false;
     // Devices share a few icons: each is looked for on disk once per reply, not once per device.
     QSet<QString> m_pendingTreeIcons;

@@ -134,6 +134,19 @@ HierarchyIdList RAMObjectHierarchyStorage::children(const HierarchyId &id, quint
     return result;
 }
 
+StorageIdList RAMObjectHierarchyStorage::childKeys(const HierarchyId &id) const
+{
+    StorageIdList keys;
+    lockForRead();
+    const HierarchyNode *node = liveNode(id);
+    const int count = node ? node->childCount() : 0;
+    keys.reserve(count);
+    for (int row = 0; row < count; ++row)
+        keys.append(node->childKey(row));
+    unlockRead();
+    return keys;
+}
+
 void RAMObjectHierarchyStorage::stamp(HierarchyNode *parent, HierarchyChangeList *changes)
 {
     const auto isRowOperation = [](const HierarchyChange &change) { return change.type != HierarchyChange::Updated; };
@@ -531,6 +544,10 @@ HierarchyChangeBatch RAMObjectHierarchyStorage::loadedRowsOf(const HierarchyIdLi
 
 HierarchyChangeList RAMObjectHierarchyStorage::replaceLocked(HierarchyNode *parent, const QList<HierarchyObject> &list)
 {
+    // A refresh finds most parents with the children they had: those are compared row by row, without the look-ups
+    // that finding removed, added and moved rows takes.
+    if (holdsAlready(parent, list))
+        return {};
     HierarchyChangeList changes;
     removeAbsent(parent, list, &changes);
     if (changes.size() <= MaxChangeRecords)
@@ -546,6 +563,20 @@ HierarchyChangeList RAMObjectHierarchyStorage::replaceLocked(HierarchyNode *pare
     for (const HierarchyObject &object : list)
         addChild(parent, object);
     return { HierarchyChange(HierarchyChange::Reset, -1, -1) };
+}
+
+bool RAMObjectHierarchyStorage::holdsAlready(const HierarchyNode *parent, const QList<HierarchyObject> &list)
+{
+    if (parent->childCount() != list.size())
+        return false;
+    for (int row = 0; row < list.size(); ++row) {
+        const HierarchyObject &held = parent->children->nodes().at(row)->data;
+        HierarchyObject wanted = list.at(row);
+        wanted.setChildrenLoaded(held.childrenLoaded());
+        if (held != wanted)
+            return false;
+    }
+    return true;
 }
 
 void RAMObjectHierarchyStorage::removeAbsent(

@@ -53,6 +53,7 @@ public:
     using AbstractObjectHierarchyStorage::children;
     HierarchyIdList children(const HierarchyId &id, quint32 *generation) const override;
     HierarchyId childAt(const HierarchyId &id, int row) const override;
+    StorageIdList childKeys(const HierarchyId &id) const override;
     HierarchyId parent(const HierarchyId &id) const override;
     bool contains(const StorageId &id) const override;
     HierarchyId hierarchyId(const StorageId &id) const override;
@@ -109,6 +110,8 @@ private:
     void removeIn(HierarchyNode *node, const QSet<StorageId> &removedIds, HierarchyChangeBatch *pairs);
 
     HierarchyChangeList replaceLocked(HierarchyNode *parent, const QList<HierarchyObject> &objects);
+    // Whether the list is the parent's children as they stand, row for row, their loaded marks aside.
+    static bool holdsAlready(const HierarchyNode *parent, const QList<HierarchyObject> &objects);
     void removeAbsent(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
     void insertMissing(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);
     void moveIntoOrder(HierarchyNode *parent, const QList<HierarchyObject> &objects, HierarchyChangeList *changes);

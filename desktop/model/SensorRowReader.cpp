@@ -7,26 +7,6 @@
 #include <QHashFunctions>
 #include <limits>
 
-namespace SensorRowReading {
-
-// The rows not found stored as read, as one batch: every row but the last followed by a comma.
-QByteArray joinedRows(const QList<QByteArrayView> &eachRow, const QList<qsizetype> &unread)
-{
-    qsizetype size = 0;
-    for (const qsizetype row : unread)
-        size += eachRow.at(row).size() + 1;
-    QByteArray joined;
-    joined.reserve(size);
-    for (const qsizetype row : unread) {
-        if (!joined.isEmpty())
-            joined.append(',');
-        joined.append(eachRow.at(row));
-    }
-    return joined;
-}
-
-} // namespace SensorRowReading
-
 std::optional<SensorRowReader::Batch> SensorRowReader::read(
     QByteArrayView rows, qsizetype expectedRows, int accountSqlId, SharedTexts &texts)
 {
@@ -73,7 +53,7 @@ std::optional<SensorRowReader::Batch> SensorRowReader::readChanged(QByteArrayVie
     }
     // A batch read whole is read from its bytes as they came.
     const bool readAll = unread.size() == eachRow.size();
-    const QByteArray joined = readAll ? QByteArray() : SensorRowReading::joinedRows(eachRow, unread);
+    const QByteArray joined = readAll ? QByteArray() : JsonRowScanner::joinedRows(eachRow, unread);
     QList<qsizetype> rowOfSensor;
     std::optional<Batch> batch
         = scan(readAll ? rows : QByteArrayView(joined), unread.size(), accountSqlId, texts, &rowOfSensor);

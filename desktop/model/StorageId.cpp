@@ -66,12 +66,6 @@ StorageId::StorageId(int objId, int type, const AccountKey &key)
     }
 }
 
-bool StorageId::isValid() const
-{
-    return m_type != Vrax::NoObjectType && m_type != Vrax::ReservedObjectType && m_objId != -1
-        && m_account.namesAccount();
-}
-
 void StorageId::setMessageRaw(const QString &messageRaw)
 {
     extras().messageRaw = messageRaw;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/core/AccountKey.h"
+#include "desktop/storage/VraxTypes.h"
 
 #include <QList>
 #include <QMetaType>
@@ -28,7 +29,12 @@ public:
 
     int type() const { return m_type; }
     AccountKey accountKey() const { return m_account; }
-    bool isValid() const;
+    // Inline: the storages' look-ups and comparisons ask it of every key they touch.
+    bool isValid() const
+    {
+        return m_type != Vrax::NoObjectType && m_type != Vrax::ReservedObjectType && m_objId != -1
+            && m_account.namesAccount();
+    }
     QString toString() const;
 
     QString messageRaw() const { return m_extras ? m_extras->messageRaw : QString(); }

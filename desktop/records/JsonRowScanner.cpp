@@ -264,6 +264,21 @@ JsonRowScanner::~JsonRowScanner()
         JsonRowScan::spareWorkspace = std::move(workspace);
 }
 
+QByteArray JsonRowScanner::joinedRows(const QList<QByteArrayView> &eachRow, const QList<qsizetype> &rows)
+{
+    qsizetype size = 0;
+    for (const qsizetype row : rows)
+        size += eachRow.at(row).size() + 1;
+    QByteArray joined;
+    joined.reserve(size);
+    for (const qsizetype row : rows) {
+        if (!joined.isEmpty())
+            joined.append(',');
+        joined.append(eachRow.at(row));
+    }
+    return joined;
+}
+
 void JsonRowScanner::releaseThreadWorkspace()
 {
     JsonRowScan::spareWorkspace.reset();

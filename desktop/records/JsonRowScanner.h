@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QJsonValue>
 #include <QLatin1String>
+#include <QList>
 #include <QVarLengthArray>
 #include <memory>
 
@@ -24,6 +26,9 @@ public:
 
     // Frees the parser and buffer that the thread keeps for its next batch, for a reader whose tables have ended.
     static void releaseThreadWorkspace();
+    // Some of a batch's rows (by their index among eachRow, in order) as a batch of their own: every row but the last
+    // followed by a comma.
+    static QByteArray joinedRows(const QList<QByteArrayView> &eachRow, const QList<qsizetype> &rows);
 
     // Moves to the next row; false at the end of the batch or when the scanner declined it.
     bool next();

@@ -8,19 +8,24 @@
 #include "support/SimulatedServer.h"
 #include "support/TestEnvironment.h"
 
+#include <QMetaEnum>
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 namespace {
 
 constexpr int AccountId = 5;
 constexpr int LargeAccountId = 6;
 constexpr int PartsAccountId = 7;
+// The reload test takes this and the two after it.
 constexpr int ReloadAccountId = 8;
+// A second account of the test's own server, whose sync reads everything anew: what a refresh must come to.
+constexpr int FreshAccountId = 11;
 
 // Every probe, group and device of a server: how many, how many of the devices are favourites, and how deep the
 // deepest lies.
@@ -63,6 +68,15 @@ QString describe(const VraxSim::HttpRequest &request)
     return request.path;
 }
 
+// What a sync stored of a server: the sensors of each device (both by object id), in order, each sensor's record,
+// and the record of each probe, group and device.
+struct StoredSensors
+{
+    QMap<int, QList<int>> sensorsOfDevice;
+    QHash<int, Sensor> records;
+    QHash<int, PGDObject> containers;
+};
+
 // A simulated server of its own with the storages and the sync of one account, the tree loaded once.
 struct LoadedServer
 {
@@ -93,6 +107,28 @@ struct LoadedServer
 class TestDeviceSync : public QObject
 {
     Q_OBJECT
+
+public:
+    // One change on the server between two refreshes, to the second of two sensors of a device.
+    enum class ServerChange {
+        Status,
+        Message,
+        Name,
+        Priority,
+        Favorite,
+        Paused,
+        // Every row of the device's sensors changes.
+        DeviceRenamed,
+        // A row of the tree alone.
+        DevicePriority,
+        // Each of the two rows now has the bytes the other had in its place.
+        SwappedWithTheOneBefore,
+        MovedToTheEnd,
+        CopiedToAnotherDeviceAndRemoved,
+        // The new row differs from the removed one in its id alone.
+        CopiedWithinItsDeviceAndRemoved,
+    };
+    Q_ENUM(ServerChange)
 
 private slots:
     void initTestCase();
@@ -131,6 +167,8 @@ private slots:
     void sensorChangedElsewhereIsCountedUpTheTree();
     void refreshRestoresSensorsWrittenElsewhere();
     void sensorLoadCountsTheDevicesWhoseSensorsChangedOrWent();
+    void refreshBringsEveryChangeOfTheServer_data();
+    void refreshBringsEveryChangeOfTheServer();
 
 private:
     QStringList log(const QStringList &paths = {}) const;
@@ -147,12 +185,20 @@ private:
     void compareDeviceCountsWithSensors();
     // Each probe's and group's counts are the sums of its children's, and the status bar hears the sums of the top.
     void compareContainerCountsWithChildren(const StatusStore &published);
+    // Makes the change on the server to the second of two sensors of a device that are not paused; the sensors whose
+    // records it changes, nothing when the server refused it.
+    std::optional<QSet<int>> changeOnTheServer(ServerChange change, const StoredSensors &stored);
+    // What the sync stored under the devices of its tree.
+    static StoredSensors storedSensors(const AbstractObjectHierarchyStorage &devices);
+    // What a sync of another account of the same server stores when it reads the tree and every device anew.
+    StoredSensors freshRead();
     // Each probe, group and device of the server is stored under its own parent in devices.
     static void compareTreeWithServer(SimulatedServer &server, const AbstractObjectHierarchyStorage &devices,
         const Account *account, ServerTree &tree);
 
     SimulatedServer m_server;
     Account *m_account = nullptr;
+    Account *m_freshAccount = nullptr;
     std::unique_ptr<RAMObjectHierarchyStorage> m_devices;
     std::unique_ptr<RAMObjectHierarchyStorage> m_favorites;
     std::unique_ptr<DeviceSync> m_sync;
@@ -162,6 +208,7 @@ void TestDeviceSync::initTestCase()
 {
     QVERIFY(m_server.start());
     m_account = RequestFixture::registeredAccount(m_server, AccountId, QString(), QStringLiteral("{guid}"));
+    m_freshAccount = RequestFixture::registeredAccount(m_server, FreshAccountId, QString(), QStringLiteral("{fresh}"));
 }
 
 void TestDeviceSync::init()
@@ -1148,6 +1195,190 @@ void TestDeviceSync::refreshRestoresSensorsWrittenElsewhere()
             QCOMPARE(sensor, before.value(sensor.objId()));
         }
     }
+}
+
+// A refresh skips reading the rows of the sensors and of the tree that the server sends as they were; whatever one
+// change on the server does to one row (a field, its place among the device's rows, its device, its id beside the
+// same bytes), the storage then holds what reading everything anew gives, and announces the changed records and
+// rows.
+void TestDeviceSync::refreshBringsEveryChangeOfTheServer_data()
+{
+    QTest::addColumn<ServerChange>("change");
+    const QMetaEnum changes = QMetaEnum::fromType<ServerChange>();
+    for (int i = 0; i < changes.keyCount(); ++i)
+        QTest::newRow(changes.key(i)) << ServerChange(changes.value(i));
+}
+
+void TestDeviceSync::refreshBringsEveryChangeOfTheServer()
+{
+    QFETCH(ServerChange, change);
+    QHash<int, Sensor> sensors;
+    QMap<HierarchyId, HierarchyIdList> nodes;
+    openEveryDevice(sensors, nodes);
+    const StoredSensors before = storedSensors(*m_devices);
+    const std::optional<QSet<int>> changed = changeOnTheServer(change, before);
+    QVERIFY(changed);
+
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    QSet<int> updated;
+    connect(data, &AbstractObjectDataStorage::itemsUpdated, this, [&updated, data](const StorageIdList &ids) {
+        for (const StorageId &id : ids) {
+            if (id.type() == Vrax::SensorType)
+                updated.insert(data->objectId(id));
+        }
+    });
+    const auto disconnectData = qScopeGuard([this, data] { disconnect(data, nullptr, this, nullptr); });
+    QSignalSpy treeChanges(m_devices.get(), &AbstractObjectHierarchyStorage::childrenModified);
+    QSet<int> announced;
+    QVERIFY(reloadCollectingAnnounced(announced));
+
+    const StoredSensors after = storedSensors(*m_devices);
+    const StoredSensors expected = freshRead();
+    QCOMPARE(after.sensorsOfDevice, expected.sensorsOfDevice);
+    QCOMPARE(after.records.size(), expected.records.size());
+    for (auto record = expected.records.cbegin(); record != expected.records.cend(); ++record) {
+        Sensor sensor = record.value();
+        sensor.setAccountSqlId(AccountId);
+        QCOMPARE(after.records.value(record.key()), sensor);
+    }
+    QCOMPARE(after.containers.size(), expected.containers.size());
+    for (auto container = expected.containers.cbegin(); container != expected.containers.cend(); ++container) {
+        PGDObject object = container.value();
+        object.setAccountSqlId(AccountId);
+        QCOMPARE(after.containers.value(container.key()), object);
+    }
+    for (const int id : *changed)
+        QVERIFY2(updated.contains(id), qPrintable(QString::number(id)));
+    if (after.sensorsOfDevice != before.sensorsOfDevice)
+        QVERIFY(!treeChanges.isEmpty());
+    compareDeviceCountsWithSensors();
+}
+
+std::optional<QSet<int>> TestDeviceSync::changeOnTheServer(ServerChange change, const StoredSensors &stored)
+{
+    const auto paused = [&stored](int id) {
+        const int status = stored.records.value(id).statusRaw();
+        return status == Vrax::RawStatusPausedByUser || status == Vrax::RawStatusPausedByDependency
+            || status == Vrax::RawStatusPausedBySchedule || status == Vrax::RawStatusPausedByLicense
+            || status == Vrax::RawStatusPaused;
+    };
+    const auto device = std::find_if(
+        stored.sensorsOfDevice.cbegin(), stored.sensorsOfDevice.cend(), [&paused](const QList<int> &sensors) {
+            return sensors.size() >= 2 && !paused(sensors.at(0)) && !paused(sensors.at(1));
+        });
+    if (device == stored.sensorsOfDevice.cend())
+        return std::nullopt;
+    const auto other = std::find_if(stored.sensorsOfDevice.cbegin(), stored.sensorsOfDevice.cend(),
+        [&device](const QList<int> &sensors) { return sensors != *device && !sensors.isEmpty(); });
+    const int first = device->at(0);
+    const int second = device->at(1);
+    const Sensor &sensor = stored.records.value(second);
+    QSet<int> changed { second };
+    bool done = false;
+    m_server.simulation().withState([&](VraxSim::DataSet &set, auto &, auto &) {
+        const QString user = m_server.user();
+        const int status = set.node(second)->baseStatus;
+        switch (change) {
+        case ServerChange::Status:
+            done = set.setSensorStatus(second,
+                status == VraxSim::Status::Down ? int(VraxSim::Status::Warning) : int(VraxSim::Status::Down),
+                set.node(second)->message);
+            break;
+        case ServerChange::Message:
+            done = set.setSensorStatus(second, status, QStringLiteral("Another message"));
+            break;
+        case ServerChange::Name:
+            done = set.rename(second, QStringLiteral("Renamed sensor"), user);
+            break;
+        case ServerChange::Priority:
+            done = set.setPriority(second, sensor.priority() == 5 ? 1 : 5);
+            break;
+        case ServerChange::Favorite:
+            done = set.toggleFavorite(second);
+            break;
+        case ServerChange::Paused:
+            done = set.pause(second, QStringLiteral("Paused for the test"), 0, user);
+            break;
+        case ServerChange::DeviceRenamed:
+            done = set.rename(device.key(), QStringLiteral("Renamed device"), user);
+            changed = QSet<int>(device->cbegin(), device->cend());
+            break;
+        case ServerChange::DevicePriority:
+            done = set.setPriority(device.key(), stored.containers.value(device.key()).priority() == 5 ? 1 : 5);
+            changed.clear();
+            break;
+        case ServerChange::SwappedWithTheOneBefore:
+            done = set.setPosition(second, QStringLiteral("up"));
+            changed.clear();
+            break;
+        case ServerChange::MovedToTheEnd:
+            done = set.setPosition(first, QStringLiteral("bottom"));
+            changed.clear();
+            break;
+        case ServerChange::CopiedToAnotherDeviceAndRemoved:
+        case ServerChange::CopiedWithinItsDeviceAndRemoved: {
+            if (other == stored.sensorsOfDevice.cend())
+                break;
+            const int copy = set.duplicate(second,
+                change == ServerChange::CopiedWithinItsDeviceAndRemoved ? device.key() : other.key(), QString(),
+                QString());
+            done = copy > 0 && set.remove(second);
+            // A new record is told as a new row of its device.
+            changed.clear();
+            break;
+        }
+        }
+    });
+    return done ? std::optional<QSet<int>>(changed) : std::nullopt;
+}
+
+StoredSensors TestDeviceSync::storedSensors(const AbstractObjectHierarchyStorage &devices)
+{
+    RAMObjectDataStorage *data = RAMObjectDataStorage::instance();
+    StoredSensors stored;
+    const std::function<void(const HierarchyId &)> walk = [&](const HierarchyId &id) {
+        for (const HierarchyId &child : devices.children(id)) {
+            const StorageId key = devices.data(child).storageId();
+            if (key.type() == Vrax::SensorType) {
+                const Sensor sensor = data->sensor(key);
+                stored.sensorsOfDevice[objIdIn(devices, id)].append(sensor.objId());
+                stored.records.insert(sensor.objId(), sensor);
+            } else {
+                const PGDObject container = data->pgdObject(key);
+                stored.containers.insert(container.objId(), container);
+                walk(child);
+            }
+        }
+    };
+    walk(devices.rootId());
+    return stored;
+}
+
+StoredSensors TestDeviceSync::freshRead()
+{
+    RAMObjectHierarchyStorage devices(QStringLiteral("deviceStorage"), FreshAccountId);
+    RAMObjectHierarchyStorage favorites(QStringLiteral("favDeviceStorage"), FreshAccountId);
+    DeviceSync sync(FreshAccountId, &devices, &favorites);
+    QSignalSpy complete(&sync, &DeviceSync::refreshComplete);
+    sync.init();
+    if (!complete.wait(TestWaits::bound))
+        return {};
+    HierarchyIdList all;
+    const std::function<void(const HierarchyId &)> collect = [&](const HierarchyId &id) {
+        for (const HierarchyId &child : devices.children(id)) {
+            if (devices.data(child).storageId().type() == Vrax::DeviceType)
+                all.append(child);
+            else
+                collect(child);
+        }
+    };
+    collect(devices.rootId());
+    sync.loadChildren(all);
+    if (!complete.wait(TestWaits::bound))
+        return {};
+    const StoredSensors stored = storedSensors(devices);
+    RAMObjectDataStorage::instance()->deleteItemsOfAccount(accountIdentifier(m_freshAccount));
+    return stored;
 }
 
 VRAX_TEST_MAIN(TestDeviceSync)
