@@ -22,10 +22,31 @@
 namespace LauncherMain {
 
 const QLatin1String desktopLibraryFileName("libdesktop.so");
+const QLatin1String keysLibraryFileName("libdesktopkeys.so");
 const QLatin1String supportAddress("support@bremwick.com");
 
 using VersionFunction = const char *(*)();
 using RunFunction = void (*)(void *);
+using StartFunction = void (*)();
+using AwaitFunction = void (*)();
+
+// The windows wait for the local database, and the database for its key derivation, which takes longer than loading
+// the desktop library: the key's own small library, which the desktop library links, loads first and starts the read
+// of the key from the credential store and the derivation, on workers; the desktop library finds them under way.
+// Without that library beside the program the desktop library starts them itself, later. Returns the wait for the
+// read's hand-over of the derivation, if there is one.
+AwaitFunction startDatabaseKey()
+{
+    QLibrary keys(QCoreApplication::applicationDirPath() + QLatin1Char('/') + keysLibraryFileName);
+    const auto start = reinterpret_cast<StartFunction>(keys.resolve("startDatabaseKey"));
+    const auto awaitHandOver = reinterpret_cast<AwaitFunction>(keys.resolve("awaitDatabaseKeyHandOver"));
+    if (!start || !awaitHandOver) {
+        qDebug() << "The database key is read once the desktop library is loaded:" << keys.errorString();
+        return nullptr;
+    }
+    start();
+    return awaitHandOver;
+}
 
 void chooseOpenGl(const QString &implementation)
 {
@@ -143,6 +164,10 @@ int main(int argc, char *argv[])
     QDir().mkpath(appDataFolderPath());
     QDir().mkpath(cacheFolderPath());
     migrateDataFolder();
+    // Once the command line asked for a start (and not for the version), the splash screen is up (the read's own
+    // loads would hold up the splash screen's) and the data folder is where it belongs: without the database file
+    // there, the read would take a missing key for a new database's and store a new one.
+    const AwaitFunction awaitKeyHandOver = startDatabaseKey();
 
     logOpenGlChoice(openGl);
     qInfo().noquote() << QStringLiteral("Vrax Desktop launcher version ") + QStringLiteral(VRAX_VERSION)
@@ -152,6 +177,8 @@ int main(int argc, char *argv[])
     // make for itself only before the application object exists; made with the application object, it would hold
     // up the first window. It is reserved before the library (and the engine with it) loads and made on first use.
     SharedOpenGlContext::reserve();
+    if (awaitKeyHandOver)
+        awaitKeyHandOver();
     auto library = std::make_unique<QLibrary>(findLibrary(desktopLibraryFileName, true));
     library->setLoadHints(QLibrary::ResolveAllSymbolsHint);
     qDebug() << "Try loading library" << library->fileName();

@@ -19,6 +19,7 @@
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/UpdateThread.h"
 #include "desktop/pages/GraphDialog.h"
+#include "desktop/storage/DatabaseKeyStart.h"
 #include "desktop/storage/GlobalConstants.h"
 #include "desktop/storage/TrustManager.h"
 #include "desktop/storage/VraxCryptKeyResolver.h"
@@ -48,7 +49,6 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSettings>
 #include <QSplashScreen>
 #include <QSqlDatabase>
 #include <QStyleFactory>
@@ -220,18 +220,9 @@ void VraxDesktopRunner::startDatabaseKey()
 {
     // The database's key derivation is the longest step of a start, also of the first one that makes the file, and
     // the windows wait for the database: the read of its password from the credential store, and the derivation
-    // after it, start first, on workers, while the steps that need no database go on.
-    useCompatibleCredentialNames();
-    VraxCryptKeyResolver::startReading([] { VraxDesktopDatabase().prepareConnectionKey(); });
-}
-
-void VraxDesktopRunner::useCompatibleCredentialNames()
-{
-    // The credential-store library reads this key from the same store and then names the database key's entry
-    // the way earlier releases stored it. It must be written before anything touches the database.
-    QSettings settings;
-    if (!settings.contains(QStringLiteral("qtkeychainCompatNamingScheme")))
-        settings.setValue(QStringLiteral("qtkeychainCompatNamingScheme"), true);
+    // after it, start first, on workers, while the steps that need no database go on. The launcher started them
+    // already, before it loaded this library, unless it found no key library beside it.
+    DatabaseKeyStart::start();
 }
 
 bool VraxDesktopRunner::createMissingDatabase()

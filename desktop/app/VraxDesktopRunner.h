@@ -28,7 +28,6 @@ private:
     void createWindowManager();
     void loadTrustedCertificates();
     void installStyle();
-    void useCompatibleCredentialNames();
     bool createMissingDatabase();
     bool initDb();
     bool replaceDatabaseWithoutKey();

@@ -1,5 +1,7 @@
 #include "CipherRawKeys.h"
 
+#include "VraxCryptKeyResolver.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +9,7 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRandomGenerator>
+#include <QSqlDatabase>
 #include <QtConcurrent/QtConcurrentRun>
 #include <cstring>
 #include <openssl/crypto.h>
@@ -188,6 +191,18 @@ void CipherRawKeys::prepare(const QString &path, const QString &password)
         return;
     QMutexLocker locker(&keysMutex);
     fittingKey(path, request, true);
+}
+
+bool CipherRawKeys::cipherDriverAvailable()
+{
+    return QSqlDatabase::drivers().contains(QLatin1String(cipherDriverName));
+}
+
+void CipherRawKeys::prepareWhenCiphered(
+    bool cipherDriverAvailable, const QString &path, const VraxCryptKeyResolver &keys)
+{
+    if (cipherDriverAvailable && !keys.failed())
+        prepare(path, keys.key());
 }
 
 int CipherRawKeys::derivations()

@@ -25,7 +25,7 @@ std::unique_ptr<ScopedConnection> CryptDatabase::createConnection()
 
 QString CryptDatabase::driverName() const
 {
-    return QStringLiteral("SQLITE3MULTIPLECIPHERS");
+    return QLatin1String(CipherRawKeys::cipherDriverName);
 }
 
 QSqlDatabase CryptDatabase::addDatabase()
@@ -57,7 +57,7 @@ bool CryptDatabase::canConnect() const
 
 bool CryptDatabase::cipherDriverAvailable() const
 {
-    return QSqlDatabase::drivers().contains(driverName());
+    return CipherRawKeys::cipherDriverAvailable();
 }
 
 QString CryptDatabase::effectiveDriverName() const
@@ -82,8 +82,7 @@ QString CryptDatabase::connectionKey() const
 
 void CryptDatabase::prepareConnectionKey() const
 {
-    if (cipherDriverAvailable() && canConnect())
-        CipherRawKeys::prepare(databasePath(), key());
+    CipherRawKeys::prepareWhenCiphered(cipherDriverAvailable(), databasePath(), keyResolver);
 }
 
 bool CryptDatabase::open()

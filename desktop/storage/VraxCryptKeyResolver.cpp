@@ -143,6 +143,13 @@ public:
         m_waitingOnGuiThread = false;
     }
 
+    // Without an event loop, for at most the deadline; true when the read and what came after it are done.
+    bool waitUntil(QDeadlineTimer deadline)
+    {
+        QThread *reader = readerThread();
+        return reader && reader->wait(deadline);
+    }
+
     VraxCryptKeyResolver resolver { Unresolved {}, storeTimeoutMs };
 
 private:
@@ -177,6 +184,11 @@ void VraxCryptKeyResolver::startReading(const std::function<void()> &afterwards)
 {
     if (!applicationRead().start(afterwards) && afterwards)
         afterwards();
+}
+
+bool VraxCryptKeyResolver::waitForReading(QDeadlineTimer deadline)
+{
+    return applicationRead().waitUntil(deadline);
 }
 
 QString VraxCryptKeyResolver::key() const

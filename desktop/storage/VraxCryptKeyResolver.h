@@ -1,6 +1,9 @@
 #pragma once
 
+#include "DesktopKeysExport.h"
+
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -10,7 +13,7 @@
 // read (other than "no such entry"), does not answer in time, or refuses the new password, the resolver has no key and
 // reports why; the database then refuses to open, so nothing is ever written in the clear and an existing key is never
 // replaced.
-class VraxCryptKeyResolver
+class DESKTOPKEYS_EXPORT VraxCryptKeyResolver
 {
     Q_DECLARE_TR_FUNCTIONS(VraxCryptKeyResolver)
 
@@ -30,6 +33,9 @@ public:
     // Starts the application's read without waiting for it, and calls afterwards on the reading thread once the
     // key is known; when the read had started before, afterwards runs on the calling thread instead.
     static void startReading(const std::function<void()> &afterwards);
+    // Waits for the application's read and its afterwards to end, without an event loop and at most until the
+    // deadline; false when the read has not started or is still going on.
+    static bool waitForReading(QDeadlineTimer deadline);
 
     QString key() const;
     // Empty when the key came from outside (single sign-on or setKey), else the key.

@@ -60,9 +60,10 @@ public:
     explicit Installation(const QString &library, bool withUploader = false, bool portable = false)
     {
         copy(TestEnvironment::binDir() + "/vraxdesktop", "vraxdesktop");
-        if (library == QLatin1String("real"))
+        if (library == QLatin1String("real")) {
             copy(TestEnvironment::binDir() + "/libdesktop.so", "libdesktop.so");
-        else if (!library.isEmpty())
+            copy(TestEnvironment::binDir() + "/libdesktopkeys.so", "libdesktopkeys.so");
+        } else if (!library.isEmpty())
             copy(fixtureDir() + "/desktop_" + library + ".so", "libdesktop.so");
         if (withUploader)
             copy(fixtureDir() + "/fixture_uploader", "bugcourier");

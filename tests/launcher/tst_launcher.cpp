@@ -114,6 +114,20 @@ private slots:
         QCOMPARE(installation.run({}, QStringLiteral("sharedcontexts")), 42);
     }
 
+    void theKeyIsBeingReadBeforeTheLibraryLoads()
+    {
+        // The windows wait for the key's derivation, which takes longer than the library's load: it begins first.
+        // Without a credential store the read ends at once, and no key is stored in the suite's keyring.
+        Installation installation(QStringLiteral("full"));
+        installation.copy(
+            TestEnvironment::binDir() + QStringLiteral("/libdesktopkeys.so"), QStringLiteral("libdesktopkeys.so"));
+        const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vrax-test-bus");
+        const int code = installation.run({}, QStringLiteral("keyread"));
+        qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+        QCOMPARE(code, 42);
+    }
+
     void portableStartCreatesBothDataFolders()
     {
         Installation installation(QStringLiteral("norun"), false, true);
