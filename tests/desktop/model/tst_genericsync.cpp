@@ -259,8 +259,10 @@ void TestGenericSync::requesterGoneOnItsOwnThreadGetsNothing()
         if (beforeTheSyncReads)
             release.release();
         emit staying.favorite(id);
+        // The change still reaches the storage. One round at a time: two changes on their way at once may be answered
+        // in either order.
+        QTRY_COMPARE(RAMObjectDataStorage::instance()->sensor(id).priority(), 1 + round);
     }
-    QTRY_COMPARE(RAMObjectDataStorage::instance()->sensor(id).priority(), rounds);
     QTRY_COMPARE(staying.events, QList<int>(rounds, GenericSync::FavoriteSucceeded));
     QTest::qWait(50);
     QCOMPARE(staying.events.size(), rounds);
