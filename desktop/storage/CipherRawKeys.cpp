@@ -198,10 +198,9 @@ bool CipherRawKeys::cipherDriverAvailable()
     return QSqlDatabase::drivers().contains(QLatin1String(cipherDriverName));
 }
 
-void CipherRawKeys::prepareWhenCiphered(
-    bool cipherDriverAvailable, const QString &path, const VraxCryptKeyResolver &keys)
+void CipherRawKeys::prepareWhenCiphered(const QString &path, const VraxCryptKeyResolver &keys)
 {
-    if (cipherDriverAvailable && !keys.failed())
+    if (cipherDriverAvailable() && !keys.failed())
         prepare(path, keys.key());
 }
 

@@ -30,7 +30,7 @@ public:
     static void prepare(const QString &path, const QString &password);
     // prepare() with the resolver's key, when the file is encrypted: the cipher driver is there and the resolver has
     // a key.
-    static void prepareWhenCiphered(bool cipherDriverAvailable, const QString &path, const VraxCryptKeyResolver &keys);
+    static void prepareWhenCiphered(const QString &path, const VraxCryptKeyResolver &keys);
 
     // How many keys of files have been derived in this process so far: by this class, or by the cipher for a
     // connection opened with the password.

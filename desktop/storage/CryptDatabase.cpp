@@ -82,7 +82,7 @@ QString CryptDatabase::connectionKey() const
 
 void CryptDatabase::prepareConnectionKey() const
 {
-    CipherRawKeys::prepareWhenCiphered(cipherDriverAvailable(), databasePath(), keyResolver);
+    CipherRawKeys::prepareWhenCiphered(databasePath(), keyResolver);
 }
 
 bool CryptDatabase::open()

@@ -23,10 +23,8 @@ void DatabaseKeyStart::start()
     static std::once_flag started;
     std::call_once(started, [] {
         DatabaseKeyStartInternal::useCompatibleCredentialNames();
-        VraxCryptKeyResolver::startReading([] {
-            CipherRawKeys::prepareWhenCiphered(
-                CipherRawKeys::cipherDriverAvailable(), databasePath(), VraxCryptKeyResolver::instance());
-        });
+        VraxCryptKeyResolver::startReading(
+            [] { CipherRawKeys::prepareWhenCiphered(databasePath(), VraxCryptKeyResolver::instance()); });
     });
 }
 

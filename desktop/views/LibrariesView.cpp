@@ -618,13 +618,12 @@ void LibrariesView::showComments(Account *account)
     connect(comments, &CommentsWidget::commentUpdated, this, &LibrariesView::commentUpdated);
 }
 
-// The account's generic sync stores the comment; its answer comes back as an event. It is asked for on the first
-// comment only, so that a view that never saves one starts no sync of its own.
+// The account's generic sync stores the comment; its answer comes back as an event (the view answers to that sync
+// from its start).
 void LibrariesView::commentUpdated(const QString &comment)
 {
-    GenericSync *genericSync = SyncRegistry::genericSync(accountSqlId());
-    genericSync->answerTo(this);
-    connect(this, &LibrariesView::triggerCommentAction, genericSync, &GenericSync::updateComment, Qt::UniqueConnection);
+    connect(this, &LibrariesView::triggerCommentAction, SyncRegistry::genericSync(accountSqlId()),
+        &GenericSync::updateComment, Qt::UniqueConnection);
     emit triggerCommentAction(m_currentIndex.data(ObjectRoles::StorageIdRole).value<StorageId>(), comment);
     m_tabBar->setCurrentIndex(tabIndex(OverviewTab));
     updateCommentIcon(comment);
