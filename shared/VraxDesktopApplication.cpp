@@ -222,6 +222,12 @@ void VraxDesktopApplication::refreshAccount(int sqlId)
         m_updateThread->update(sqlId, false);
 }
 
+void VraxDesktopApplication::pollAccount(int sqlId)
+{
+    if (m_updateThread)
+        m_updateThread->update(sqlId, true);
+}
+
 bool VraxDesktopApplication::addPendingTask(BasePendingTask *task, int delayMs)
 {
     auto *timer = new QTimer(this);

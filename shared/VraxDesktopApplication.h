@@ -60,8 +60,12 @@ public:
     void setUpdateThread(BaseUpdateThread *updateThread);
     // Starts the status polls: one at once, then one every minute.
     void startUpdateThread();
+    // A refresh the user asked for: every sync reads its data again.
     void refreshAllAccounts();
     void refreshAccount(int sqlId);
+    // A poll the program asks for itself, as the minute's timer does: what is fresh enough for the timer's poll is
+    // fresh enough for it.
+    void pollAccount(int sqlId);
 
     // Runs the task once, on a thread of its own, after delayMs.
     bool addPendingTask(BasePendingTask *task, int delayMs);

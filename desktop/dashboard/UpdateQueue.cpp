@@ -55,10 +55,11 @@ void UpdateQueue::onUpdateTimeout()
     }
     if (empty)
         m_timer.stop();
-    // An account removed while it waited is dropped without a poll.
+    // An account removed while it waited is dropped without a poll. The polls are the window's own, not the user's
+    // refresh: the syncs the window started as it began to follow the account have loaded what is fresh already.
     if (!taken || !m_manager->contains(sqlId))
         return;
-    QTimer::singleShot(0, this, [sqlId] { VraxDesktopApplication::instance()->refreshAccount(sqlId); });
+    QTimer::singleShot(0, this, [sqlId] { VraxDesktopApplication::instance()->pollAccount(sqlId); });
 }
 
 #include "moc_UpdateQueue.cpp"

@@ -78,7 +78,9 @@ void SingleServerWindow::openAccount(
         return;
     }
     connectAccount(account);
-    VraxDesktopApplication::instance()->refreshAccount(accountSqlId);
+    // The window's status comes at once, not at the next minute. Nobody asked to read everything again: at a first
+    // start the account's tree is on its way already, and the window's poll may reach the server after it.
+    VraxDesktopApplication::instance()->pollAccount(accountSqlId);
     restoreSettings();
     if (destination != Navigator::None)
         navigateTo(destination, keptUntilNavigation.data());

@@ -3,6 +3,7 @@
 #include "support/SimulatedServer.h"
 
 #include <QList>
+#include <algorithm>
 
 // A group with at least two devices, another group to move them to, and the devices themselves.
 struct TreeFacts
@@ -49,4 +50,13 @@ inline QString serverName(SimulatedServer &server, int objId)
 {
     return server.simulation().withState(
         [objId](VraxSim::DataSet &data, auto &, auto &) { return data.node(objId)->name; });
+}
+
+// How often the server was asked for its device tree (probes, groups and devices).
+inline int deviceTreeRequests(const SimulatedServer &server)
+{
+    const QList<VraxSim::HttpRequest> tables = server.requests(QStringLiteral("/api/table.json"));
+    return int(std::count_if(tables.cbegin(), tables.cend(), [](const VraxSim::HttpRequest &request) {
+        return request.item(QStringLiteral("content")) == QLatin1String("sensorxref");
+    }));
 }

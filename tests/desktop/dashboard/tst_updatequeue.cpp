@@ -31,14 +31,14 @@ private slots:
         QCOMPARE(queue.waitingIds(), (QList<int> { 3, 5 }));
         QVERIFY(queue.isDraining());
         queue.onUpdateTimeout();
-        QTRY_COMPARE(m_updates.updates, QStringList { QStringLiteral("3 0") });
+        QTRY_COMPARE(m_updates.updates, QStringList { QStringLiteral("3 1") });
         // Asked again while waiting, an account keeps its place behind those already queued.
         queue.onEnqueUpdateForIds({ 8, 5 });
         QCOMPARE(queue.waitingIds(), (QList<int> { 5, 8 }));
         queue.onUpdateTimeout();
         queue.onUpdateTimeout();
         QTRY_COMPARE(
-            m_updates.updates, (QStringList { QStringLiteral("3 0"), QStringLiteral("5 0"), QStringLiteral("8 0") }));
+            m_updates.updates, (QStringList { QStringLiteral("3 1"), QStringLiteral("5 1"), QStringLiteral("8 1") }));
         QVERIFY(!queue.isDraining());
     }
 
@@ -47,7 +47,7 @@ private slots:
         UpdateQueue queue;
         queue.onEnqueUpdateForIds({ 5, 3 });
         QTRY_COMPARE_WITH_TIMEOUT(m_updates.updates.size(), 2, TestWaits::bound);
-        QCOMPARE(m_updates.updates, (QStringList { QStringLiteral("5 0"), QStringLiteral("3 0") }));
+        QCOMPARE(m_updates.updates, (QStringList { QStringLiteral("5 1"), QStringLiteral("3 1") }));
         QTRY_VERIFY(!queue.isDraining());
     }
 
@@ -62,7 +62,7 @@ private slots:
         queue.onUpdateTimeout();
         QCOMPARE(queue.waitingIds(), QList<int> { 5 });
         queue.onUpdateTimeout();
-        QTRY_COMPARE(m_updates.updates, QStringList { QStringLiteral("5 0") });
+        QTRY_COMPARE(m_updates.updates, QStringList { QStringLiteral("5 1") });
     }
 
     void nothingToQueueStaysIdle()

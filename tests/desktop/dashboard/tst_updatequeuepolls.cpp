@@ -1,9 +1,16 @@
+#include "desktop/core/CentralInformationManager.h"
 #include "desktop/dashboard/UpdateQueue.h"
+#include "desktop/model/DeviceSync.h"
+#include "desktop/model/HierarchyStorageRegistry.h"
+#include "desktop/model/SyncRegistry.h"
 #include "desktop/model/UpdateThread.h"
+#include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
 #include "support/SimulatedServerSet.h"
+#include "support/SimulatedTreeFacts.h"
 #include "tests/desktop/storage/LocalDatabaseFixture.h"
 
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -31,6 +38,8 @@ private slots:
     {
         VraxDesktopApplication::instance()->setUpdateThread(nullptr);
         m_updates->stopTasks(10000);
+        SyncRegistry::shutdown();
+        HierarchyStorageRegistry::shutdown();
     }
 
     void pollsOfSeveralAccountsReachTheirServersApart()
@@ -61,6 +70,34 @@ private slots:
             QVERIFY2(
                 gap >= 250, qPrintable(QStringLiteral("%1 ms between polls %2 and %3").arg(gap).arg(i).arg(i + 1)));
         }
+    }
+
+    // The queue's polls (the window's as it follows the accounts, its Statistics page's) are the program's own, not
+    // the user's refresh: a tree each account's sync has just loaded covers them, as it covers the minute's poll. The
+    // window starts the syncs as it follows the accounts, and the queue sends its polls a tick apart, so most trees
+    // come before their poll goes out.
+    void treesJustLoadedCoverTheQueuesPolls()
+    {
+        m_servers.reset();
+        const QList<int> ids = m_servers.sqlIds();
+        int refreshes = 0;
+        QList<QMetaObject::Connection> counting;
+        const auto forget = qScopeGuard([&counting] {
+            for (const QMetaObject::Connection &connection : qAsConst(counting))
+                disconnect(connection);
+        });
+        for (int i = 0; i < ids.size(); ++i) {
+            // As the window finds them: with the server id of an earlier status.
+            CentralInformationManager::instance()->account(ids.at(i))->setServerGuid(m_servers.at(i).guid());
+            counting << connect(
+                SyncRegistry::deviceSync(ids.at(i)), &DeviceSync::refreshComplete, this, [&refreshes] { ++refreshes; });
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(refreshes, ids.size(), TestWaits::bound);
+        UpdateQueue queue;
+        queue.onEnqueUpdateForIds(ids);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshes, 2 * ids.size(), TestWaits::bound);
+        for (int i = 0; i < m_servers.size(); ++i)
+            QCOMPARE(deviceTreeRequests(m_servers.at(i)), 1);
     }
 
 private:

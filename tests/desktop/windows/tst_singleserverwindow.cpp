@@ -4,6 +4,7 @@
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/core/EventBus.h"
+#include "desktop/model/DeviceSync.h"
 #include "desktop/model/HierarchyStorageRegistry.h"
 #include "desktop/model/SyncRegistry.h"
 #include "desktop/model/UpdateThread.h"
@@ -21,7 +22,9 @@
 #include "shared/AppSettings.h"
 #include "shared/VraxDesktopApplication.h"
 #include "support/ApplicationTestMain.h"
+#include "support/RequestFixture.h"
 #include "support/SimulatedServer.h"
+#include "support/SimulatedTreeFacts.h"
 #include "support/TestCertificates.h"
 #include "support/TrustDialogAnswerer.h"
 
@@ -143,6 +146,31 @@ private slots:
         QCOMPARE(up->countText(), QString::number(totals.up));
         const auto *down = window.findChild<StatusWidget *>(QStringLiteral("downStatus"));
         QCOMPARE(down->isVisible(), totals.down > 0);
+    }
+
+    // The window's own poll as it opens is no user's refresh: a tree the account's sync has just loaded covers it, as
+    // it covers the minute's poll. At a first start the sync loads the tree as the account comes, and a busy machine
+    // lets that load reach the server before the window's poll.
+    void windowOpenedAfterTheTreeCameAsksForNoSecondTree()
+    {
+        constexpr int freshAccountId = 23;
+        // As an account handed over at a first start comes: with the server id of the status it was made with.
+        RequestFixture::registeredAccount(m_server, freshAccountId, QString(), m_server.guid());
+        VraxDesktopApplication::instance()->setUpdateThread(m_updateThread);
+        const int treesBefore = deviceTreeRequests(m_server);
+        int refreshes = 0;
+        const QMetaObject::Connection counting = connect(SyncRegistry::deviceSync(freshAccountId),
+            &DeviceSync::refreshComplete, this, [&refreshes] { ++refreshes; });
+        const auto forget = qScopeGuard([counting] {
+            disconnect(counting);
+            SyncRegistry::removeAccount(freshAccountId);
+            HierarchyStorageRegistry::removeAccount(freshAccountId);
+            CentralInformationManager::instance()->removeAccount(freshAccountId);
+        });
+        QTRY_COMPARE_WITH_TIMEOUT(refreshes, 1, TestWaits::bound);
+        SingleServerWindow window(freshAccountId, Navigator::None, nullptr);
+        QTRY_COMPARE_WITH_TIMEOUT(refreshes, 2, TestWaits::bound);
+        QCOMPARE(deviceTreeRequests(m_server) - treesBefore, 1);
     }
 
     void lastViewRoundTrip_data()
