@@ -49,6 +49,8 @@ void SettingsSsoWidgetForm::setupUi(QWidget *page)
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidgetResizable(true);
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The fields inside take the focus and scroll into view with it; the area itself would be an unnamed Tab stop.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     auto *contents = named(new QWidget, "scrollAreaWidgetContents");
     auto *contentsLayout = named(new QVBoxLayout(contents), "pageSettingsScrollAreaLayout");
     contentsLayout->setSpacing(0);
@@ -206,6 +208,8 @@ void SettingsSsoWidgetForm::setupUi(QWidget *page)
 void SettingsSsoWidgetForm::retranslateUi()
 {
     lblSsoHeadline->setText(tr("Single Sign-On"));
+    // A screen reader names the form's stack of pages as the focus enters it: by the heading above it.
+    stackedWidget->setAccessibleName(lblSsoHeadline->text());
     lblClientId->setText(tr("Client ID"));
     lineClientId->setPlaceholderText(tr("Enter the client ID"));
     lblAuthorizationUrl->setText(tr("Authorization Endpoint"));

@@ -52,6 +52,9 @@ void SettingsCertificateWidgetForm::retranslateUi(QWidget *page)
                         "listed here."));
     removeButton->setText(QString());
     setControlAction(removeButton, tr("Remove a certificate"));
+    // Named by its page, as the accounts' list is; the hint above it says what it holds.
+    listView->setAccessibleName(QCoreApplication::translate("SettingsDialog", "Certificates"));
+    listView->setAccessibleDescription(label_2->text());
 }
 
 SettingsCertificateWidget::SettingsCertificateWidget(QWidget *parent)

@@ -226,6 +226,9 @@ SettingsTrayWidget::SettingsTrayWidget(QWidget *parent)
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     ui->label_error->setVisible(!trayAvailable);
     if (!trayAvailable) {
+        // Every option below is off and disabled, so the Tab key finds nothing on the page: its tab tells a screen
+        // reader why.
+        setAccessibleDescription(ui->label_error->text());
         ui->label->hide();
         ui->showTray->setChecked(false);
         ui->showTray->setEnabled(false);

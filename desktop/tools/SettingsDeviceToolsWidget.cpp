@@ -142,6 +142,8 @@ void SettingsDeviceToolsWidget::buildForm()
     emptyLayout->setContentsMargins(0, 0, 0, 0);
     auto *scrollArea = new QScrollArea(emptyPage);
     scrollArea->setObjectName(QStringLiteral("deviceToolScrollArea"));
+    // The button inside takes the focus; the area itself would be an unnamed Tab stop.
+    scrollArea->setFocusPolicy(Qt::NoFocus);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

@@ -122,6 +122,8 @@ void SettingsDialogForm::setupUi(QDialog *dialog)
             button->hide();
         }
         page->setObjectName(QLatin1String(pageEntries[i].page));
+        // What a page says of itself is read with its tab.
+        button->setAccessibleDescription(page->accessibleDescription());
         stackedWidget->addWidget(page);
     }
     buttons[0]->setChecked(true);
@@ -140,6 +142,14 @@ void SettingsDialogForm::retranslateUi(QDialog *dialog)
     dialog->setWindowTitle(tr("Settings"));
     for (int i = 0; i < PageCount; ++i)
         buttons[i]->setText(tr(SettingsDialogInternal::pageEntries[i].text));
+    nameShownPage();
+}
+
+void SettingsDialogForm::nameShownPage()
+{
+    // A screen reader names the stack of pages as the focus enters a page: by the page's own name, not as an unnamed
+    // pane.
+    stackedWidget->setAccessibleName(buttons[stackedWidget->currentIndex()]->text());
 }
 
 SettingsDialog::SettingsDialog(QWidget *parent)
@@ -154,8 +164,10 @@ SettingsDialog::SettingsDialog(QWidget *parent)
     ui->sidebarWidget->setGraphicsEffect(new StandardMultiShadowEffect(1, ui->sidebarWidget));
     for (int i = 0; i < SettingsDialogForm::PageCount; ++i) {
         connect(ui->buttons[i], &QToolButton::toggled, this, [this, i](bool checked) {
-            if (checked)
-                ui->stackedWidget->setCurrentIndex(i);
+            if (!checked)
+                return;
+            ui->stackedWidget->setCurrentIndex(i);
+            ui->nameShownPage();
         });
     }
 }

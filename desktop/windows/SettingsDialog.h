@@ -19,6 +19,7 @@ public:
 
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);
+    void nameShownPage();
 
     QHBoxLayout *horizontalLayout;
     QWidget *sidebarWidget;
