@@ -1,5 +1,6 @@
 #include "SettingsSsoWidgetForm.h"
 
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
@@ -49,8 +50,7 @@ void SettingsSsoWidgetForm::setupUi(QWidget *page)
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setWidgetResizable(true);
     scrollArea->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The fields inside take the focus and scroll into view with it; the area itself would be an unnamed Tab stop.
-    scrollArea->setFocusPolicy(Qt::NoFocus);
+    passFocusToContents(scrollArea);
     auto *contents = named(new QWidget, "scrollAreaWidgetContents");
     auto *contentsLayout = named(new QVBoxLayout(contents), "pageSettingsScrollAreaLayout");
     contentsLayout->setSpacing(0);

@@ -104,8 +104,8 @@ SensorsReportWidget::SensorsReportWidget(QWidget *parent)
     auto *scrollArea = new QScrollArea(this);
     scrollArea->setWidgetResizable(true);
     scrollArea->setFrameShape(QFrame::NoFrame);
-    // The tables are the page's stops: the area they scroll in would be an unnamed one between them and the buttons.
-    scrollArea->setFocusPolicy(Qt::NoFocus);
+    // The tables are the page's stops.
+    passFocusToContents(scrollArea);
     auto *content = new QWidget(scrollArea);
     content->setAutoFillBackground(true);
     QPalette transparent = content->palette();

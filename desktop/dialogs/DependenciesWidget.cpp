@@ -102,6 +102,7 @@ void DependenciesWidget::setupForm()
     tableLayout->addWidget(m_title);
     m_table = new QTableView(tablePage);
     m_table->setObjectName(QStringLiteral("dependencyTableView"));
+    m_table->setAccessibleName(tr("Object dependencies"));
     m_table->setToolTipDuration(-1);
     m_table->setFrameShape(QFrame::NoFrame);
     m_table->setFrameShadow(QFrame::Plain);

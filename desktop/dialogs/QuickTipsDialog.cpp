@@ -187,6 +187,7 @@ void QuickTipsDialog::buildForm()
     splitter->setChildrenCollapsible(true);
     m_list = new QListWidget(splitter);
     m_list->setObjectName(QStringLiteral("quickTipsListWidget"));
+    m_list->setAccessibleName(tr("Quick Tips"));
     m_list->setFrameShape(QFrame::NoFrame);
     m_list->setFrameShadow(QFrame::Plain);
     m_list->setLineWidth(0);

@@ -124,6 +124,7 @@ void CompareWindow::setupForm()
     leftLayout->addWidget(compareBar(left, "headerWidget"));
     m_listView = new VraxListView(left);
     m_listView->setObjectName(QStringLiteral("listView"));
+    m_listView->setAccessibleName(tr("Compare Sensors"));
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_listView->setDropIndicatorShown(false);
     m_listView->setDefaultDropAction(Qt::IgnoreAction);

@@ -2,6 +2,7 @@
 
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/pages/HistoricdataWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QDialogButtonBox>
 #include <QScrollArea>
@@ -22,6 +23,7 @@ HistoricDataDialog::HistoricDataDialog(Account *account, int objId, const QStrin
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(true);
     scrollArea->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    passFocusToContents(scrollArea);
     auto *contents = new QWidget;
     contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     auto *contentsLayout = new QVBoxLayout(contents);

@@ -2,6 +2,7 @@
 
 #include "desktop/pages/TriggersAndNotifications.h"
 #include "desktop/records/PGDObject.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QMenu>
@@ -26,6 +27,7 @@ TriggersAndNotificationsDialog::TriggersAndNotificationsDialog(QWidget *parent)
     scrollArea->setFrameShape(QFrame::NoFrame);
     scrollArea->setWidgetResizable(true);
     scrollArea->setStyleSheet(QString());
+    passFocusToContents(scrollArea);
     auto *wrapper = new QWidget;
     wrapper->setObjectName(QStringLiteral("triggerWidgetWrapper"));
     wrapper->setGeometry(0, 0, 585, 442);

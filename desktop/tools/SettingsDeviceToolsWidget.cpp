@@ -142,8 +142,7 @@ void SettingsDeviceToolsWidget::buildForm()
     emptyLayout->setContentsMargins(0, 0, 0, 0);
     auto *scrollArea = new QScrollArea(emptyPage);
     scrollArea->setObjectName(QStringLiteral("deviceToolScrollArea"));
-    // The button inside takes the focus; the area itself would be an unnamed Tab stop.
-    scrollArea->setFocusPolicy(Qt::NoFocus);
+    passFocusToContents(scrollArea);
     scrollArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scrollArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);

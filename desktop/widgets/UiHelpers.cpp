@@ -7,6 +7,7 @@
 #include "shared/Translation.h"
 
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
 #include <QBitArray>
@@ -205,6 +206,11 @@ void setComboBoxName(QComboBox *comboBox, const QString &name)
 void setNavigationEntry(QAbstractButton *button)
 {
     registerInterfaceOnce<NavigationEntryAccessible>(button);
+}
+
+void passFocusToContents(QAbstractScrollArea *area)
+{
+    area->setFocusPolicy(Qt::NoFocus);
 }
 
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason)

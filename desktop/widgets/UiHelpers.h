@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractScrollArea;
 class QComboBox;
 class QHeaderView;
 class QLayout;
@@ -98,6 +99,10 @@ void setComboBoxName(QComboBox *comboBox, const QString &name);
 
 // A checkable button of a navigation column, read by a screen reader as a tab rather than as a check box.
 void setNavigationEntry(QAbstractButton *button);
+
+// A scroll area whose contents take the focus themselves (and scroll into view with it): the area is no Tab stop of its
+// own, where a screen reader would find nothing to name.
+void passFocusToContents(QAbstractScrollArea *area);
 
 // Tells the user that an action failed, the reason (server text) shown as plain text with its credentials hidden.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);

@@ -60,6 +60,19 @@ QString describe(const QWidget *widget)
         .arg(QLatin1String(widget->metaObject()->className()), widget->objectName(), widget->accessibleName());
 }
 
+// Whether a screen reader says something of the control as the focus comes to it: its name, or, for a text to read
+// (a licence, a tip), the text itself.
+bool isHeardAtFocus(QWidget *widget)
+{
+    QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(widget);
+    if (!shown)
+        return false;
+    if (!shown->text(QAccessible::Name).trimmed().isEmpty())
+        return true;
+    QAccessibleTextInterface *text = shown->textInterface();
+    return shown->state().readOnly && text && !text->text(0, text->characterCount()).trimmed().isEmpty();
+}
+
 // What Tab stops at for the control: a choice among exclusive buttons (radio buttons, or tool buttons that act as
 // such) is one stop, whichever of its buttons Tab lands on, as the arrow keys move between them.
 const QObject *stopOf(const QWidget *widget)
@@ -125,6 +138,9 @@ QStringList tabFaults(QWidget *window)
         QWidget *now = QApplication::focusWidget();
         if (!now || now->window() != window)
             return faults << QStringLiteral("Tab from %1 leaves the window").arg(describe(before));
+        // A screen reader says nothing of a stop without a name: the user hears the focus go nowhere.
+        if (now != before && !isHeardAtFocus(now))
+            faults << QStringLiteral("Tab stop without a name: %1").arg(describe(now));
         // Round the window, Tab goes back up once: from its last control to its first.
         if (goesBackUp(window, before, now))
             ups << QStringLiteral("from %1 to %2").arg(describe(before), describe(now));
