@@ -159,8 +159,6 @@ int main(int argc, char *argv[])
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
 
-    QApplication::setWindowIcon(windowIcon());
-
     QDir().mkpath(appDataFolderPath());
     QDir().mkpath(cacheFolderPath());
     migrateDataFolder();
@@ -177,6 +175,9 @@ int main(int argc, char *argv[])
     // make for itself only before the application object exists; made with the application object, it would hold
     // up the first window. It is reserved before the library (and the engine with it) loads and made on first use.
     SharedOpenGlContext::reserve();
+    // The window icon's images take a while to read, and the read of the key does not need them: they are read while
+    // it runs.
+    QApplication::setWindowIcon(windowIcon());
     if (awaitKeyHandOver)
         awaitKeyHandOver();
     auto library = std::make_unique<QLibrary>(findLibrary(desktopLibraryFileName, true));
