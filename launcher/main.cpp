@@ -8,6 +8,7 @@
 #include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
 #include "shared/platform/HeapArenas.h"
+#include "shared/platform/UserIdentity.h"
 
 #include <QDebug>
 #include <QDir>
@@ -54,6 +55,17 @@ void chooseOpenGl(const QString &implementation)
         QCoreApplication::setAttribute(Qt::AA_UseDesktopOpenGL);
     else if (implementation == QLatin1String("software"))
         QCoreApplication::setAttribute(Qt::AA_UseSoftwareOpenGL);
+}
+
+// The web engine's sandbox cannot run as root, and the engine then ends the whole process as it makes its first page:
+// run as root (a container, the administrator of a fresh system), the client shows its pages without that sandbox.
+// Before the application object, whose library reads the engine's environment once. True when it was switched off.
+bool letTheWebEngineRunAsRoot()
+{
+    if (!UserIdentity::isSuperUser() || qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        return false;
+    qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    return true;
 }
 
 void logOpenGlChoice(const QString &implementation)
@@ -123,6 +135,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("bremwick.com"));
     QCoreApplication::setApplicationName(QStringLiteral("VraxDesktop"));
     qputenv("QT_OPENGL_BUGLIST", ":/buglist");
+    const bool webEngineUnsandboxed = letTheWebEngineRunAsRoot();
     // Always the native store, also in portable mode, and read before the application object exists, as Qt
     // requires for the OpenGL attributes.
     auto plainSettings = std::make_unique<QSettings>(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop"));
@@ -168,6 +181,8 @@ int main(int argc, char *argv[])
     const AwaitFunction awaitKeyHandOver = startDatabaseKey();
 
     logOpenGlChoice(openGl);
+    if (webEngineUnsandboxed)
+        qInfo() << "Running as root: the web engine shows its pages without its sandbox";
     qInfo().noquote() << QStringLiteral("Vrax Desktop launcher version ") + QStringLiteral(VRAX_VERSION)
             + QStringLiteral(" starting up");
 

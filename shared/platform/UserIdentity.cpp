@@ -39,4 +39,9 @@ QString userId()
     return QStringLiteral("uid:") + QString::number(result->pw_uid);
 }
 
+bool isSuperUser()
+{
+    return geteuid() == 0;
+}
+
 } // namespace UserIdentity

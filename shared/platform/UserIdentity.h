@@ -8,4 +8,6 @@ namespace UserIdentity {
 QString userName();
 // The effective user's account id, as text ("uid:1000"); empty when the account is unknown to the system.
 QString userId();
+// True when the process runs as the system's administrator (root).
+bool isSuperUser();
 } // namespace UserIdentity

@@ -1,8 +1,10 @@
 #include "LauncherInstallation.h"
+#include "shared/platform/UserIdentity.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -112,6 +114,26 @@ private slots:
         // up the first window.
         Installation installation(QStringLiteral("full"));
         QCOMPARE(installation.run({}, QStringLiteral("sharedcontexts")), 42);
+    }
+
+    void aStartAsRootShowsWebPages()
+    {
+        // Run as root, the web engine refuses its sandbox and ends the whole process with its first page, unless the
+        // process switched the sandbox off: the launcher does so, a user's environment need not.
+        if (!UserIdentity::isSuperUser())
+            QSKIP("The web engine keeps its sandbox for any other user");
+        const QByteArray kept = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        const auto restore = qScopeGuard([kept] {
+            if (!kept.isNull())
+                qputenv("QTWEBENGINE_DISABLE_SANDBOX", kept);
+        });
+        Installation installation(QStringLiteral("webpage"));
+        QByteArray printed;
+        const int exitCode = installation.run({}, QString(), &printed);
+        QVERIFY2(exitCode == 42, printed.right(2000).constData());
+        QVERIFY2(installation.log().contains(QLatin1String("the web engine shows its pages without its sandbox")),
+            qPrintable(installation.log()));
     }
 
     void theKeyIsBeingReadBeforeTheLibraryLoads()
