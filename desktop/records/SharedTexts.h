@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUtf8StringView>
+#include <vector>
 
 // The texts that the rows of one large reply repeat over and over (probe, group and device names, states, types,
 // units, messages): each distinct text is held once, and every record read through the same instance shares it.
@@ -30,7 +32,60 @@ public:
     {
         if (utf8.isEmpty())
             return QString::fromUtf8(utf8);
-        const size_t digest = qHash(utf8);
+        const size_t digest = qHash(utf8, DigestSeed);
+        Recent &recent = recentSlot(digest);
+        if (recent.digest == digest && recentBytes(recent) == utf8)
+            return recent.text;
+        const QString text = knownUtf8(utf8, digest);
+        remember(recent, digest, utf8, text);
+        return text;
+    }
+
+private:
+    // A text met lately, with its bytes: nearly every text of a row was met a few rows before, and is found here
+    // by comparing bytes in memory the thread touched lately, without the look-ups of the tables below, which
+    // spread over megabytes in a large reply.
+    struct Recent
+    {
+        size_t digest = 0;
+        qsizetype at = 0;
+        qsizetype size = 0;
+        QString text;
+    };
+    static constexpr size_t RecentSlots = 4096;
+    // The bytes of the recent texts are kept together, and dropped with them once they would take more than this.
+    static constexpr qsizetype RecentBytes = 1 << 20;
+    // Any seed but 0 takes the processor's faster hash where it has one.
+    static constexpr size_t DigestSeed = 0x5eed;
+
+    Recent &recentSlot(size_t digest)
+    {
+        if (m_recent.empty())
+            m_recent.resize(RecentSlots);
+        return m_recent[digest % RecentSlots];
+    }
+
+    QByteArrayView recentBytes(const Recent &recent) const
+    {
+        return QByteArrayView(m_recentBytes.constData() + recent.at, recent.size);
+    }
+
+    void remember(Recent &recent, size_t digest, QByteArrayView utf8, const QString &text)
+    {
+        if (m_recentBytes.size() + utf8.size() > RecentBytes) {
+            m_recentBytes.clear();
+            for (Recent &slot : m_recent)
+                slot = Recent();
+        }
+        recent.digest = digest;
+        recent.at = m_recentBytes.size();
+        recent.size = utf8.size();
+        recent.text = text;
+        m_recentBytes.append(utf8);
+    }
+
+    QString knownUtf8(QByteArrayView utf8, size_t digest)
+    {
         const auto found = m_byUtf8.constFind(digest);
         if (found != m_byUtf8.cend() && QAnyStringView::equal(QUtf8StringView(utf8), *found))
             return *found;
@@ -41,9 +96,10 @@ public:
         return text;
     }
 
-private:
     QSet<QString> m_texts;
     // The same texts by a hash of their UTF-8 bytes, as far as they were asked for that way: keys of the bytes
     // themselves would be a copy of every distinct text, made and freed among the records read.
     QHash<size_t, QString> m_byUtf8;
+    std::vector<Recent> m_recent;
+    QByteArray m_recentBytes;
 };
