@@ -272,6 +272,16 @@ void TestSensorRowReader::readsAsTheParser_data()
         mixed.append(rowText(members));
     }
     QTest::newRow("changing layouts") << mixed.join(",\n") << true;
+    // A row named as the one before it, but for one name: the names are read anew from there on.
+    const auto afterPlainRow = [](int member, const QByteArray &name) -> QByteArray {
+        Members members = plainMembers(3001);
+        members[member].first = name;
+        return plainRows(1) + ',' + rowText(members);
+    };
+    QTest::newRow("longer name than the row before") << afterPlainRow(1, "names") << true;
+    QTest::newRow("shorter name than the row before") << afterPlainRow(1, "nam") << true;
+    QTest::newRow("name twice where the row before had another") << afterPlainRow(2, "name") << false;
+    QTest::newRow("escaped name where the row before had it plain") << afterPlainRow(1, "na\\u006de") << false;
 }
 
 void TestSensorRowReader::readsAsTheParser()
