@@ -22,6 +22,12 @@ public:
         const auto found = m_texts.constFind(text);
         if (found != m_texts.cend())
             return *found;
+        if (!m_byUtf8.isEmpty()) {
+            const QByteArray utf8 = text.toUtf8();
+            const auto known = m_byUtf8.constFind(qHash(QByteArrayView(utf8), DigestSeed));
+            if (known != m_byUtf8.cend() && *known == text)
+                return *known;
+        }
         m_texts.insert(text);
         return text;
     }
@@ -52,7 +58,7 @@ private:
         qsizetype size = 0;
         QString text;
     };
-    static constexpr size_t RecentSlots = 4096;
+    static constexpr size_t RecentSlots = 16384;
     // The bytes of the recent texts are kept together, and dropped with them once they would take more than this.
     static constexpr qsizetype RecentBytes = 1 << 20;
     // Any seed but 0 takes the processor's faster hash where it has one.
@@ -84,21 +90,27 @@ private:
         m_recentBytes.append(utf8);
     }
 
+    // A text is kept in one of the two tables, and looked for in both.
     QString knownUtf8(QByteArrayView utf8, size_t digest)
     {
         const auto found = m_byUtf8.constFind(digest);
-        if (found != m_byUtf8.cend() && QAnyStringView::equal(QUtf8StringView(utf8), *found))
-            return *found;
-        const QString text = shared(QString::fromUtf8(utf8));
-        // Of two texts with one digest, the first is found this way, the second by its text.
-        if (found == m_byUtf8.cend())
-            m_byUtf8.insert(digest, text);
+        if (found != m_byUtf8.cend()) {
+            if (QAnyStringView::equal(QUtf8StringView(utf8), *found))
+                return *found;
+            // Of two texts with one digest, the first is found this way, the second by its text.
+            return shared(QString::fromUtf8(utf8));
+        }
+        QString text = QString::fromUtf8(utf8);
+        if (const auto asText = m_texts.constFind(text); asText != m_texts.cend())
+            text = *asText;
+        m_byUtf8.insert(digest, text);
         return text;
     }
 
+    // The texts given as texts, and the ones whose digest an earlier text of other bytes took.
     QSet<QString> m_texts;
-    // The same texts by a hash of their UTF-8 bytes, as far as they were asked for that way: keys of the bytes
-    // themselves would be a copy of every distinct text, made and freed among the records read.
+    // The texts by a hash of their UTF-8 bytes: keys of the bytes themselves would be a copy of every distinct text,
+    // made and freed among the records read.
     QHash<size_t, QString> m_byUtf8;
     std::vector<Recent> m_recent;
     QByteArray m_recentBytes;

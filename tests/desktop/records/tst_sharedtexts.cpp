@@ -23,7 +23,7 @@ void TestSharedTexts::givesEachTextAsOneText_data()
 }
 
 // Every text asked for again, after any number of others, comes back as itself, and as the one text that was given
-// for it the first time, whether it is asked for by its bytes or as a text.
+// for it the first time, whether it is asked for by its bytes or as a text, and whichever way it came first.
 void TestSharedTexts::givesEachTextAsOneText()
 {
     QFETCH(int, count);
@@ -33,8 +33,8 @@ void TestSharedTexts::givesEachTextAsOneText()
         texts.append(QByteArray::number(i).rightJustified(length, 'x') + "\xc3\xa9");
     SharedTexts shared;
     QList<QString> first;
-    for (const QByteArray &text : std::as_const(texts))
-        first.append(shared.sharedUtf8(text));
+    for (int i = 0; i < count; ++i)
+        first.append(i % 3 == 0 ? shared.shared(QString::fromUtf8(texts.at(i))) : shared.sharedUtf8(texts.at(i)));
     for (int round = 0; round < 2; ++round) {
         for (int i = count - 1; i >= 0; --i) {
             const QString again = shared.sharedUtf8(texts.at(i));
@@ -42,7 +42,7 @@ void TestSharedTexts::givesEachTextAsOneText()
             QCOMPARE(again.constData(), first.at(i).constData());
         }
     }
-    for (int i = 0; i < count; i += 97)
+    for (int i = 0; i < count; i += 7)
         QCOMPARE(shared.shared(QString::fromUtf8(texts.at(i))).constData(), first.at(i).constData());
 }
 
