@@ -416,6 +416,7 @@ bool JsonRowScanner::acceptLayout()
     }
     m_layout.resize(m_members.size());
     std::transform(m_members.cbegin(), m_members.cend(), m_layout.begin(), name);
+    ++m_layoutCount;
     return true;
 }
 
@@ -426,17 +427,24 @@ int JsonRowScanner::indexOf(QLatin1String key) const
     const QByteArrayView wanted(key.data(), key.size());
     const int query = m_lookupCount++;
     if (query < m_lookups.size()) {
-        const int cached = m_lookups.at(query);
-        if (cached >= 0 && cached < m_members.size() && m_members.at(cached).name == wanted)
-            return cached;
+        const Lookup &cached = m_lookups.at(query);
+        // The same key asked at the same turn in a row of the same layout: the same member, or none again. A key
+        // of the same text from another place is compared as any other.
+        if (cached.layout == m_layoutCount && cached.key == key.data() && cached.keySize == key.size())
+            return cached.index;
+        if (cached.index >= 0 && cached.index < m_members.size() && m_members.at(cached.index).name == wanted) {
+            m_lookups[query] = { key.data(), key.size(), m_layoutCount, cached.index };
+            return cached.index;
+        }
     }
     const auto found = std::find_if(
         m_members.cbegin(), m_members.cend(), [wanted](const Member &member) { return member.name == wanted; });
     const int index = found == m_members.cend() ? -1 : int(found - m_members.cbegin());
+    const Lookup lookup { key.data(), key.size(), m_layoutCount, index };
     if (query < m_lookups.size())
-        m_lookups[query] = index;
+        m_lookups[query] = lookup;
     else if (query == m_lookups.size())
-        m_lookups.append(index);
+        m_lookups.append(lookup);
     return index;
 }
 

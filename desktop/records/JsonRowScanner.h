@@ -84,7 +84,17 @@ private:
     QVarLengthArray<qint64, 16> m_integers;
     // The member names of the last row checked for repeated names.
     QVarLengthArray<QByteArrayView, 48> m_layout;
-    // Which member the n-th look-up of a row found: rows of one layout are asked in the same order.
-    mutable QVarLengthArray<int, 48> m_lookups;
+    // Counts the layouts the rows took: rows of one count name the same members in the same order.
+    quint32 m_layoutCount = 0;
+    // Which member the n-th look-up of a row found, for which key and in rows of which layout: rows of one layout
+    // are asked in the same order.
+    struct Lookup
+    {
+        const char *key = nullptr;
+        qsizetype keySize = 0;
+        quint32 layout = 0;
+        int index = -1;
+    };
+    mutable QVarLengthArray<Lookup, 48> m_lookups;
     mutable int m_lookupCount = 0;
 };
