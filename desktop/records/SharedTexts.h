@@ -58,9 +58,11 @@ private:
         qsizetype size = 0;
         QString text;
     };
-    static constexpr size_t RecentSlots = 16384;
+    static constexpr size_t RecentSlots = 8192;
     // The bytes of the recent texts are kept together, and dropped with them once they would take more than this.
-    static constexpr qsizetype RecentBytes = 1 << 20;
+    // Every sync thread reading a reply holds its own: ten servers loading at once hold the two tables ten times,
+    // and larger ones found no more texts.
+    static constexpr qsizetype RecentBytes = 1 << 18;
     // Any seed but 0 takes the processor's faster hash where it has one.
     static constexpr size_t DigestSeed = 0x5eed;
 
