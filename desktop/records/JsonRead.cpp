@@ -1,9 +1,11 @@
 #include "desktop/records/JsonRead.h"
 
+#include "desktop/records/JsonRowScanner.h"
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QDebug>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 bool JsonRead::isStorableId(const QJsonValue &id)
@@ -12,6 +14,36 @@ bool JsonRead::isStorableId(const QJsonValue &id)
         return false;
     const double value = id.toDouble();
     return value >= 0 && value <= std::numeric_limits<int>::max() && value == std::floor(value);
+}
+
+namespace JsonReadInternal {
+
+// What QJsonValue::toInt gives for a whole number.
+int intOf(qint64 number)
+{
+    return qint64(int(number)) == number ? int(number) : 0;
+}
+
+} // namespace JsonReadInternal
+
+qsizetype JsonRead::appendPathIds(const JsonRowScanner &row, QList<int> &ids)
+{
+    const JsonRowScanner::Integers path = row.integers(QLatin1String("probegroupdevice"));
+    if (path.isNull())
+        return appendPathIds<JsonRowScanner>(row, ids);
+    ids.reserve(ids.size() + path.size);
+    std::transform(path.data, path.data + path.size, std::back_inserter(ids), JsonReadInternal::intOf);
+    return path.size;
+}
+
+bool JsonRead::isStorableRow(const JsonRowScanner &row)
+{
+    const JsonRowScanner::Integers path = row.integers(QLatin1String("probegroupdevice"));
+    if (path.isNull())
+        return isStorableRow<JsonRowScanner>(row);
+    return isStorableId(row.value(QLatin1String("objid")))
+        && std::all_of(path.data, path.data + path.size,
+            [](qint64 id) { return id >= 0 && id <= std::numeric_limits<int>::max(); });
 }
 
 QJsonArray JsonRead::storableRows(const QJsonArray &rows, qsizetype &skipped)

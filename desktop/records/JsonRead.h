@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <limits>
 
+class JsonRowScanner;
+
 // The reads every record reader of server rows shares: a missing member or one of another JSON type gives the
 // neutral value, so that a malformed row can never stop a table from being read. A row is a QJsonObject or anything
 // that answers value(QLatin1String) and contains(QLatin1String) as one does (JsonRowScanner).
@@ -49,6 +51,16 @@ inline void appendIds(const QJsonArray &path, QList<int> &ids)
         ids.append(id.toInt());
 }
 
+// The ids of the row's "probegroupdevice" path, appended in order to the list given; the length of the path.
+template<typename Row> qsizetype appendPathIds(const Row &row, QList<int> &ids)
+{
+    const QJsonArray path = row.value(QLatin1String("probegroupdevice")).toArray();
+    appendIds(path, ids);
+    return path.size();
+}
+// The same from the scanner's current row: a path of whole numbers is read as numbers, without JSON values.
+qsizetype appendPathIds(const JsonRowScanner &row, QList<int> &ids);
+
 // An object id the storages can hold: a whole number from 0 to the largest int. A negative, fractional or wrapped
 // id from a broken server would file its row under another object, or under none.
 bool isStorableId(const QJsonValue &id);
@@ -61,6 +73,8 @@ template<typename Row> bool isStorableRow(const Row &row)
     return isStorableId(objectId)
         && std::all_of(path.begin(), path.end(), [](const QJsonValue &id) { return isStorableId(id); });
 }
+// The same for the scanner's current row, its path of whole numbers checked as numbers.
+bool isStorableRow(const JsonRowScanner &row);
 
 // The rows whose "objid" and "probegroupdevice" ids can all be stored. The others are dropped with one warning for
 // the whole reply, after the reader's name.

@@ -33,11 +33,26 @@ std::unique_ptr<Workspace> takeWorkspace()
 
 // A nul or a code point the Unicode standard keeps out of interchange: whether Qt's parser keeps them is not
 // certain. The text is valid UTF-8 here (the parser checked it), so only lead bytes from 0xef on can start one.
+// Eight bytes none of which is a nul or has its top bit set: most texts of a table are such runs.
+bool isPlainAsciiWord(const unsigned char *bytes)
+{
+    constexpr quint64 ones = 0x0101010101010101ULL;
+    constexpr quint64 tops = 0x8080808080808080ULL;
+    quint64 word;
+    std::memcpy(&word, bytes, sizeof(word));
+    // Without a nul no byte borrows, so a top bit comes only from a byte that has one.
+    return (((word - ones) | word) & tops) == 0;
+}
+
 bool isUncertainText(std::string_view utf8)
 {
     const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
     const size_t size = utf8.size();
     for (size_t i = 0; i < size; ++i) {
+        if (i + 8 <= size && isPlainAsciiWord(bytes + i)) {
+            i += 7;
+            continue;
+        }
         const unsigned char lead = bytes[i];
         if (lead == 0)
             return true;
@@ -133,34 +148,108 @@ struct JsonRowScanner::Walk
         scanner.m_isObject = type == Type::object;
         if (!scanner.m_isObject) {
             Member ignored;
-            return scanValue(value, 1, &ignored, scanner.m_containers);
+            return scanValue(value, 1, &ignored, scanner);
         }
         simdjson::ondemand::object object;
+        bool asLayout = true;
         return !value.get_object().get(object) && JsonRowScan::eachOf(object, [&](simdjson::ondemand::field field) {
-            const std::optional<QByteArrayView> name = JsonRowScan::plainName(field, bytesEnd);
+            const std::optional<QByteArrayView> name = nameOf(field, scanner, &asLayout);
             if (!name)
                 return false;
             Member &member = scanner.m_members.emplace_back();
             member.name = *name;
-            return scanValue(field.value(), 2, &member, scanner.m_containers);
-        }) && scanner.acceptLayout();
+            return scanValue(field.value(), 2, &member, scanner);
+        }) && ((asLayout && scanner.m_members.size() == scanner.m_layout.size()) || scanner.acceptLayout());
     }
 
-    static bool scanValue(
-        simdjson::ondemand::value &value, int depth, Member *member, QVarLengthArray<QJsonValue, 4> &containers)
+    // The rows of a table name their members alike: a name written as the last row's at its place was checked
+    // with that row, and is taken as it is. Clears asLayout for any other.
+    std::optional<QByteArrayView> nameOf(
+        simdjson::ondemand::field &field, const JsonRowScanner &scanner, bool *asLayout)
+    {
+        const qsizetype index = scanner.m_members.size();
+        if (*asLayout && index < scanner.m_layout.size()) {
+            const char *name = reinterpret_cast<const char *>(field.key().raw());
+            const QByteArrayView known = scanner.m_layout.at(index);
+            if (bytesEnd - name > known.size() && name[known.size()] == '"'
+                && std::memcmp(name, known.data(), size_t(known.size())) == 0)
+                return QByteArrayView(name, known.size());
+        }
+        *asLayout = false;
+        return JsonRowScan::plainName(field, bytesEnd);
+    }
+
+    static bool scanValue(simdjson::ondemand::value &value, int depth, Member *member, JsonRowScanner &scanner)
     {
         Type type;
         if (value.type().get(type))
             return false;
-        if (type != Type::array && type != Type::object)
+        if (type == Type::array)
+            return scanArray(value, depth + 1, member, scanner);
+        if (type != Type::object)
             return scanScalar(value, type, member);
         QJsonValue container;
-        if (!scanContainer(value, type == Type::array, depth + 1, &container))
+        if (!scanContainer(value, false, depth + 1, &container))
             return false;
-        member->kind = Kind::Container;
-        member->container = int(containers.size());
-        containers.append(container);
+        keepContainer(container, member, scanner);
         return true;
+    }
+
+    static void keepContainer(const QJsonValue &container, Member *member, JsonRowScanner &scanner)
+    {
+        member->kind = Kind::Container;
+        member->container = int(scanner.m_containers.size());
+        scanner.m_containers.append(container);
+    }
+
+    // An array of whole numbers only (the path of every row of a table) is kept as its numbers, and made a JSON
+    // value only when asked for; any other array is converted whole, as its first element that is no whole number
+    // is met.
+    static bool scanArray(simdjson::ondemand::value &value, int depth, Member *member, JsonRowScanner &scanner)
+    {
+        simdjson::ondemand::array array;
+        if (depth > JsonRowScan::maxDepth || value.get_array().get(array))
+            return false;
+        const qsizetype first = scanner.m_integers.size();
+        std::optional<QJsonArray> elements;
+        const bool read = JsonRowScan::eachOf(array, [&](simdjson::ondemand::value element) {
+            if (!elements) {
+                Type type;
+                int64_t integer = 0;
+                if (element.type().get(type))
+                    return false;
+                if (type == Type::number && !element.get_int64().get(integer)) {
+                    scanner.m_integers.append(integer);
+                    return true;
+                }
+                elements = integersOf(scanner, first);
+                scanner.m_integers.resize(first);
+            }
+            QJsonValue converted;
+            if (!scanElement(element, depth, &converted))
+                return false;
+            elements->append(converted);
+            return true;
+        });
+        if (!read)
+            return false;
+        if (elements) {
+            keepContainer(*elements, member, scanner);
+            return true;
+        }
+        member->kind = Kind::Integers;
+        member->container = int(first);
+        member->integer = scanner.m_integers.size() - first;
+        return true;
+    }
+
+    static QJsonArray integersOf(const JsonRowScanner &scanner, qsizetype first, qsizetype count = -1)
+    {
+        const qsizetype end = count < 0 ? scanner.m_integers.size() : first + count;
+        QJsonArray elements;
+        for (qsizetype i = first; i < end; ++i)
+            elements.append(QJsonValue(scanner.m_integers.at(i)));
+        return elements;
     }
 
     // Converted as Qt's parser converts it.
@@ -303,6 +392,7 @@ bool JsonRowScanner::next()
         return decline();
     m_members.clear();
     m_containers.clear();
+    m_integers.clear();
     m_lookupCount = 0;
     if (!(walk.row != walk.end))
         return walk.atEnd() ? false : decline();
@@ -326,6 +416,7 @@ bool JsonRowScanner::acceptLayout()
     }
     m_layout.resize(m_members.size());
     std::transform(m_members.cbegin(), m_members.cend(), m_layout.begin(), name);
+    ++m_layoutCount;
     return true;
 }
 
@@ -336,17 +427,24 @@ int JsonRowScanner::indexOf(QLatin1String key) const
     const QByteArrayView wanted(key.data(), key.size());
     const int query = m_lookupCount++;
     if (query < m_lookups.size()) {
-        const int cached = m_lookups.at(query);
-        if (cached >= 0 && cached < m_members.size() && m_members.at(cached).name == wanted)
-            return cached;
+        const Lookup &cached = m_lookups.at(query);
+        // The same key asked at the same turn in a row of the same layout: the same member, or none again. A key
+        // of the same text from another place is compared as any other.
+        if (cached.layout == m_layoutCount && cached.key == key.data() && cached.keySize == key.size())
+            return cached.index;
+        if (cached.index >= 0 && cached.index < m_members.size() && m_members.at(cached.index).name == wanted) {
+            m_lookups[query] = { key.data(), key.size(), m_layoutCount, cached.index };
+            return cached.index;
+        }
     }
     const auto found = std::find_if(
         m_members.cbegin(), m_members.cend(), [wanted](const Member &member) { return member.name == wanted; });
     const int index = found == m_members.cend() ? -1 : int(found - m_members.cbegin());
+    const Lookup lookup { key.data(), key.size(), m_layoutCount, index };
     if (query < m_lookups.size())
-        m_lookups[query] = index;
+        m_lookups[query] = lookup;
     else if (query == m_lookups.size())
-        m_lookups.append(index);
+        m_lookups.append(lookup);
     return index;
 }
 
@@ -364,9 +462,25 @@ QByteArrayView JsonRowScanner::utf8Text(QLatin1String key) const
     return m_members.at(index).text;
 }
 
+JsonRowScanner::Integers JsonRowScanner::integers(QLatin1String key) const
+{
+    const int index = indexOf(key);
+    if (index < 0 || m_members.at(index).kind != Kind::Integers)
+        return {};
+    const Member &member = m_members.at(index);
+    return { m_integers.constData() + member.container, qsizetype(member.integer) };
+}
+
 QJsonValue JsonRowScanner::toValue(const Member &member) const
 {
-    return member.kind == Kind::Container ? m_containers.at(member.container) : scalarValue(member);
+    switch (member.kind) {
+    case Kind::Container:
+        return m_containers.at(member.container);
+    case Kind::Integers:
+        return Walk::integersOf(*this, member.container, qsizetype(member.integer));
+    default:
+        return scalarValue(member);
+    }
 }
 
 QJsonValue JsonRowScanner::scalarValue(const Member &member)
@@ -385,6 +499,7 @@ QJsonValue JsonRowScanner::scalarValue(const Member &member)
     case Kind::Null:
         return QJsonValue::Null;
     case Kind::Container:
+    case Kind::Integers:
         break;
     }
     return QJsonValue::Undefined;

@@ -41,12 +41,22 @@ public:
     // caller that can use the bytes without converting them. Valid until the scanner moves on; null when the row
     // lacks it or it is no text.
     QByteArrayView utf8Text(QLatin1String key) const;
+    // The current row's array member whose elements are all whole numbers (a path of ids), as those numbers, for a
+    // caller that can use them without the array value() makes of them. Valid until the scanner moves on; null when
+    // the row lacks it or it is anything else.
+    struct Integers
+    {
+        const qint64 *data = nullptr;
+        qsizetype size = -1;
+        bool isNull() const { return size < 0; }
+    };
+    Integers integers(QLatin1String key) const;
 
 private:
     // The parser's state, and the walk through it; simdjson's types stay out of this header.
     struct Walk;
 
-    enum class Kind : char { String, Integer, Real, True, False, Null, Container };
+    enum class Kind : char { String, Integer, Real, True, False, Null, Container, Integers };
     struct Member
     {
         QByteArrayView name;
@@ -54,7 +64,8 @@ private:
         QByteArrayView text;
         qint64 integer = 0;
         double real = 0;
-        // Into m_containers, for a member that holds an array or an object.
+        // Into m_containers, for a member that holds an array or an object; into m_integers, for an array of whole
+        // numbers only, whose count is then in integer.
         int container = -1;
     };
 
@@ -70,9 +81,20 @@ private:
     bool m_isObject = false;
     QVarLengthArray<Member, 48> m_members;
     QVarLengthArray<QJsonValue, 4> m_containers;
+    QVarLengthArray<qint64, 16> m_integers;
     // The member names of the last row checked for repeated names.
     QVarLengthArray<QByteArrayView, 48> m_layout;
-    // Which member the n-th look-up of a row found: rows of one layout are asked in the same order.
-    mutable QVarLengthArray<int, 48> m_lookups;
+    // Counts the layouts the rows took: rows of one count name the same members in the same order.
+    quint32 m_layoutCount = 0;
+    // Which member the n-th look-up of a row found, for which key and in rows of which layout: rows of one layout
+    // are asked in the same order.
+    struct Lookup
+    {
+        const char *key = nullptr;
+        qsizetype keySize = 0;
+        quint32 layout = 0;
+        int index = -1;
+    };
+    mutable QVarLengthArray<Lookup, 48> m_lookups;
     mutable int m_lookupCount = 0;
 };

@@ -196,8 +196,7 @@ template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
     m_parentId = number(row, QLatin1String("parentid"));
     m_statusRaw = JsonRead::clampedStatus(row, QLatin1String("status_raw"));
 
-    const QJsonArray path = row.value(QLatin1String("probegroupdevice")).toArray();
-    JsonRead::appendIds(path, m_pathIds);
+    const qsizetype pathSize = JsonRead::appendPathIds(row, m_pathIds);
 
     m_comments = text(QLatin1String("comments"));
     m_lastValue = text(QLatin1String("lastvalue"));
@@ -221,8 +220,8 @@ template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
     m_systemSensor = SensorInternal::isSystemType(m_typeRaw);
     m_messageSensor = SensorInternal::isMessageType(m_typeRaw);
     applySpanRules(row, texts);
-    if (path.size() > 1)
-        m_deviceId = path.at(path.size() - 2).toInt();
+    if (pathSize > 1)
+        m_deviceId = m_pathIds.at(m_pathIds.size() - 2);
 }
 
 template<typename Row> void Sensor::applySpanRules(const Row &row, SharedTexts &texts)

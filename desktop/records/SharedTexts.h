@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QAnyStringView>
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QHash>
 #include <QSet>
 #include <QString>
 #include <QUtf8StringView>
+#include <vector>
 
 // The texts that the rows of one large reply repeat over and over (probe, group and device names, states, types,
 // units, messages): each distinct text is held once, and every record read through the same instance shares it.
@@ -20,6 +22,12 @@ public:
         const auto found = m_texts.constFind(text);
         if (found != m_texts.cend())
             return *found;
+        if (!m_byUtf8.isEmpty()) {
+            const QByteArray utf8 = text.toUtf8();
+            const auto known = m_byUtf8.constFind(qHash(QByteArrayView(utf8), DigestSeed));
+            if (known != m_byUtf8.cend() && *known == text)
+                return *known;
+        }
         m_texts.insert(text);
         return text;
     }
@@ -30,20 +38,82 @@ public:
     {
         if (utf8.isEmpty())
             return QString::fromUtf8(utf8);
-        const size_t digest = qHash(utf8);
-        const auto found = m_byUtf8.constFind(digest);
-        if (found != m_byUtf8.cend() && QAnyStringView::equal(QUtf8StringView(utf8), *found))
-            return *found;
-        const QString text = shared(QString::fromUtf8(utf8));
-        // Of two texts with one digest, the first is found this way, the second by its text.
-        if (found == m_byUtf8.cend())
-            m_byUtf8.insert(digest, text);
+        const size_t digest = qHash(utf8, DigestSeed);
+        Recent &recent = recentSlot(digest);
+        if (recent.digest == digest && recentBytes(recent) == utf8)
+            return recent.text;
+        const QString text = knownUtf8(utf8, digest);
+        remember(recent, digest, utf8, text);
         return text;
     }
 
 private:
+    // A text met lately, with its bytes: nearly every text of a row was met a few rows before, and is found here
+    // by comparing bytes in memory the thread touched lately, without the look-ups of the tables below, which
+    // spread over megabytes in a large reply.
+    struct Recent
+    {
+        size_t digest = 0;
+        qsizetype at = 0;
+        qsizetype size = 0;
+        QString text;
+    };
+    static constexpr size_t RecentSlots = 8192;
+    // The bytes of the recent texts are kept together, and dropped with them once they would take more than this.
+    // Every sync thread reading a reply holds its own: ten servers loading at once hold the two tables ten times,
+    // and larger ones found no more texts.
+    static constexpr qsizetype RecentBytes = 1 << 18;
+    // Any seed but 0 takes the processor's faster hash where it has one.
+    static constexpr size_t DigestSeed = 0x5eed;
+
+    Recent &recentSlot(size_t digest)
+    {
+        if (m_recent.empty())
+            m_recent.resize(RecentSlots);
+        return m_recent[digest % RecentSlots];
+    }
+
+    QByteArrayView recentBytes(const Recent &recent) const
+    {
+        return QByteArrayView(m_recentBytes.constData() + recent.at, recent.size);
+    }
+
+    void remember(Recent &recent, size_t digest, QByteArrayView utf8, const QString &text)
+    {
+        if (m_recentBytes.size() + utf8.size() > RecentBytes) {
+            m_recentBytes.clear();
+            for (Recent &slot : m_recent)
+                slot = Recent();
+        }
+        recent.digest = digest;
+        recent.at = m_recentBytes.size();
+        recent.size = utf8.size();
+        recent.text = text;
+        m_recentBytes.append(utf8);
+    }
+
+    // A text is kept in one of the two tables, and looked for in both.
+    QString knownUtf8(QByteArrayView utf8, size_t digest)
+    {
+        const auto found = m_byUtf8.constFind(digest);
+        if (found != m_byUtf8.cend()) {
+            if (QAnyStringView::equal(QUtf8StringView(utf8), *found))
+                return *found;
+            // Of two texts with one digest, the first is found this way, the second by its text.
+            return shared(QString::fromUtf8(utf8));
+        }
+        QString text = QString::fromUtf8(utf8);
+        if (const auto asText = m_texts.constFind(text); asText != m_texts.cend())
+            text = *asText;
+        m_byUtf8.insert(digest, text);
+        return text;
+    }
+
+    // The texts given as texts, and the ones whose digest an earlier text of other bytes took.
     QSet<QString> m_texts;
-    // The same texts by a hash of their UTF-8 bytes, as far as they were asked for that way: keys of the bytes
-    // themselves would be a copy of every distinct text, made and freed among the records read.
+    // The texts by a hash of their UTF-8 bytes: keys of the bytes themselves would be a copy of every distinct text,
+    // made and freed among the records read.
     QHash<size_t, QString> m_byUtf8;
+    std::vector<Recent> m_recent;
+    QByteArray m_recentBytes;
 };

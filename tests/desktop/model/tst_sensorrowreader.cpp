@@ -202,6 +202,11 @@ void TestSensorRowReader::readsAsTheParser_data()
     QTest::newRow("escaped nul in path") << withMember("probegroupdevice", R"([1,"\u0000"])") << false;
     QTest::newRow("infinite number in path") << withMember("probegroupdevice", "[1,20,1e400]") << false;
     QTest::newRow("least whole number") << withMember("objid", "-9223372036854775808") << true;
+    // A path read as whole numbers until an element is none: the elements before it are kept as they were.
+    const QByteArrayList paths
+        = { "[1,2.5]", R"([1,"x"])", "[1,2,-3]", "[1,99999999999999999999]", "[1,1e3]", "[1,[2]]", "[1,null,3]", "[]" };
+    for (const QByteArray &path : paths)
+        QTest::newRow(QByteArray("path " + path).constData()) << withMember("probegroupdevice", path) << true;
 
     const QByteArrayList controls = { "\t", "\n", "\x01", "\x1f", QByteArray(1, '\0') };
     for (const QByteArray &control : controls)
@@ -272,6 +277,16 @@ void TestSensorRowReader::readsAsTheParser_data()
         mixed.append(rowText(members));
     }
     QTest::newRow("changing layouts") << mixed.join(",\n") << true;
+    // A row named as the one before it, but for one name: the names are read anew from there on.
+    const auto afterPlainRow = [](int member, const QByteArray &name) -> QByteArray {
+        Members members = plainMembers(3001);
+        members[member].first = name;
+        return plainRows(1) + ',' + rowText(members);
+    };
+    QTest::newRow("longer name than the row before") << afterPlainRow(1, "names") << true;
+    QTest::newRow("shorter name than the row before") << afterPlainRow(1, "nam") << true;
+    QTest::newRow("name twice where the row before had another") << afterPlainRow(2, "name") << false;
+    QTest::newRow("escaped name where the row before had it plain") << afterPlainRow(1, "na\\u006de") << false;
 }
 
 void TestSensorRowReader::readsAsTheParser()
