@@ -43,6 +43,23 @@ function(vrax_use_pch target)
     vrax_pch_checksum(${target})
 endfunction()
 
+# CTest runs two tests per core (scripts/test-session.sh): most tests spend their time waiting for the client, the
+# simulated server or a quiet span, and one test per core left the cores idle. A test that keeps a core busy by itself,
+# or whose pace a crowded machine spoils (a screen reader's reading of the client, a benchmark's timing, the header
+# check's compiles), takes one of the session's "cores" (its resource of one slot per core), so that no more of them
+# run side by side than there are cores, while tests that wait fill the other slots. They start first, even in a new
+# build folder with no times of earlier runs: together they take most of the suite's time. A test given a higher cost
+# keeps it.
+function(vrax_test_takes_a_core)
+    foreach(test IN LISTS ARGN)
+        get_test_property(${test} COST cost)
+        if(NOT cost OR cost LESS 1000)
+            set_tests_properties(${test} PROPERTIES COST 1000)
+        endif()
+    endforeach()
+    set_tests_properties(${ARGN} PROPERTIES RESOURCE_GROUPS cores:1)
+endfunction()
+
 # vrax_add_test(NAME tst_x SOURCES a.cpp [b.h...] LIBS lib... LABELS unit|service|gui|slow [ENVIRONMENT K=V...]
 #               [TIMEOUT s] [OWN_FOLDER] [REAL_INPUT] [STANDALONE] [SIDE_BY_SIDE] [PROGRAM target]
 #               [ARGS arguments to QtTest...])
@@ -133,6 +150,9 @@ function(vrax_add_test)
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VRAX_BIN_DIR=${CMAKE_BINARY_DIR}/bin;VRAX_SOURCE_DIR=${PROJECT_SOURCE_DIR};QT_PLUGIN_PATH=${CMAKE_BINARY_DIR}/bin;QTEST_FUNCTION_TIMEOUT=${function_timeout};${T_ENVIRONMENT}")
     if(T_REAL_INPUT)
         set_property(TEST ${T_NAME} APPEND PROPERTY ENVIRONMENT QT_QPA_PLATFORM=xcb)
+    endif()
+    if(T_READER OR "slow" IN_LIST T_LABELS)
+        vrax_test_takes_a_core(${T_NAME})
     endif()
 endfunction()
 

@@ -20,7 +20,14 @@ exec dbus-run-session -- bash -c '
     status=0
     # -noreset: the display outlives its clients; a test that connected while the server reset itself after the
     # last test left would be turned away.
-    xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" ctest --output-on-failure --parallel "${VRAX_JOBS:-$(nproc)}" "$@" || status=$?
+    # Two tests per core (VRAX_JOBS or all of them): most tests wait on the client, the server or a quiet span most
+    # of their time. The tests that keep a core busy each take one of the cores this file offers
+    # (cmake/VraxTargets.cmake), so no more of them run at once than there are cores.
+    cores=${VRAX_JOBS:-$(nproc)}
+    printf "{\"version\": {\"major\": 1, \"minor\": 0}, \"local\": [{\"cores\": [{\"id\": \"0\", \"slots\": %d}]}]}\n" \
+        "$cores" > "$HOME/test-resources.json"
+    xvfb-run -a -s "-screen 0 1600x1000x24 -noreset" ctest --output-on-failure --parallel $((2 * cores)) \
+        --resource-spec-file "$HOME/test-resources.json" "$@" || status=$?
     echo "tests: ${SECONDS}s"
     # The failed checks again, last: a long log cut short in the middle still shows which ones failed and where.
     if [ $status -ne 0 ]; then
