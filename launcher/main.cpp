@@ -5,6 +5,7 @@
 #include "shared/AppSettings.h"
 #include "shared/CommandLine.h"
 #include "shared/Paths.h"
+#include "shared/QmlCompileCache.h"
 #include "shared/SharedOpenGlContext.h"
 #include "shared/VraxDesktopApplication.h"
 #include "shared/platform/HeapArenas.h"
@@ -135,6 +136,7 @@ int main(int argc, char *argv[])
     QCoreApplication::setOrganizationDomain(QStringLiteral("bremwick.com"));
     QCoreApplication::setApplicationName(QStringLiteral("VraxDesktop"));
     qputenv("QT_OPENGL_BUGLIST", ":/buglist");
+    QmlCompileCache::switchOff();
     const bool webEngineUnsandboxed = letTheWebEngineRunAsRoot();
     // Always the native store, also in portable mode, and read before the application object exists, as Qt
     // requires for the OpenGL attributes.

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -41,6 +42,17 @@ inline void forgetEarlierStarts()
     QDir(userDataFolder()).removeRecursively();
     QSettings settings = userSettings();
     settings.setValue(QStringLiteral("enableAutoUpdate"), false);
+}
+
+// Leaves the variable out of this process's environment, and so out of the launchers it starts, until the guard goes.
+inline auto withoutEnvironmentVariable(const char *name)
+{
+    const QByteArray kept = qgetenv(name);
+    qunsetenv(name);
+    return qScopeGuard([name, kept] {
+        if (!kept.isNull())
+            qputenv(name, kept);
+    });
 }
 
 // A session's logout or shut-down ends the client with SIGTERM, a closed terminal with SIGHUP, Ctrl+C with SIGINT.

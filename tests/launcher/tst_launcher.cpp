@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
-#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -116,18 +115,21 @@ private slots:
         QCOMPARE(installation.run({}, QStringLiteral("sharedcontexts")), 42);
     }
 
+    void theLauncherChoosesNoQmlCompileCache()
+    {
+        // The client compiles its QML anew in each process; the choice is made before any thread runs.
+        const auto restore = withoutEnvironmentVariable("QML_DISABLE_DISK_CACHE");
+        Installation installation(QStringLiteral("full"));
+        QCOMPARE(installation.run({}, QStringLiteral("qmlcompilecache")), 42);
+    }
+
     void aStartAsRootShowsWebPages()
     {
         // Run as root, the web engine refuses its sandbox and ends the whole process with its first page, unless the
         // process switched the sandbox off: the launcher does so, a user's environment need not.
         if (!UserIdentity::isSuperUser())
             QSKIP("The web engine keeps its sandbox for any other user");
-        const QByteArray kept = qgetenv("QTWEBENGINE_DISABLE_SANDBOX");
-        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
-        const auto restore = qScopeGuard([kept] {
-            if (!kept.isNull())
-                qputenv("QTWEBENGINE_DISABLE_SANDBOX", kept);
-        });
+        const auto restore = withoutEnvironmentVariable("QTWEBENGINE_DISABLE_SANDBOX");
         Installation installation(QStringLiteral("webpage"));
         QByteArray printed;
         const int exitCode = installation.run({}, QString(), &printed);

@@ -1,4 +1,5 @@
 #include "desktop/widgets/QuickSurface.h"
+#include "shared/QmlCompileCache.h"
 #include "support/ApplicationTestMain.h"
 
 #include <QQmlComponent>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
+#include <unistd.h>
 
 // An update brings a QML page changed at the same resource path as the version before it.
 class tst_QmlUpdate : public QObject
@@ -15,14 +17,23 @@ class tst_QmlUpdate : public QObject
     Q_OBJECT
 
 private slots:
-    // The registration the client makes before its first Qt Quick surface.
-    void initTestCase() { QuickSurface::registerQtQuickTypes(); }
+    // As the launcher starts the client: the cache's choice made while the process has a single thread, then the
+    // registration the client makes before its first Qt Quick surface, which leaves the environment as it is: the web
+    // engine's threads read it without Qt's lock, and a change while they ran ended the client.
+    void initTestCase()
+    {
+        // A choice of the user's own, which the launcher keeps.
+        qputenv("QML_DISABLE_DISK_CACHE", "yes");
+        QmlCompileCache::switchOff();
+        QCOMPARE(qgetenv("QML_DISABLE_DISK_CACHE"), QByteArray("yes"));
+        const QList<char *> before = environmentEntries();
+        QuickSurface::registerQtQuickTypes();
+        QCOMPARE(environmentEntries(), before);
+    }
 
-    // The client runs the page it ships, not the compiled copy the version before left in the user's cache folder;
-    // the programs it starts find the environment as it was.
+    // The client runs the page it ships, not the compiled copy the version before left in the user's cache folder.
     void theQmlOfAnUpdateIsTheQmlThatRuns()
     {
-        QVERIFY(!qEnvironmentVariableIsSet("QML_DISABLE_DISK_CACHE"));
         QTemporaryDir cache;
         QVERIFY(cache.isValid());
         const QByteArray kept = qgetenv("XDG_CACHE_HOME");
@@ -38,6 +49,15 @@ private slots:
     }
 
 private:
+    // The process's environment as its readers find it: a change replaces or moves an entry.
+    static QList<char *> environmentEntries()
+    {
+        QList<char *> entries;
+        for (char **entry = environ; *entry; ++entry)
+            entries.append(*entry);
+        return entries;
+    }
+
     // The build a page says it is of, loaded from that build's resources by an engine of its own, as a start of the
     // client loads it; or the page's errors.
     static QString pageOfBuild(const QString &build)
