@@ -18,6 +18,7 @@
 #include "bench/BenchStall.h"
 #include "bench/BenchTiming.h"
 #include "bench/SimulatedServerProcess.h"
+#include "bench/devicesync/SimdJsonRepliesWalk.h"
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/DeviceSync.h"
 #include "desktop/model/RAMObjectDataStorage.h"
@@ -47,7 +48,7 @@
 #include <QTimer>
 #include <malloc.h>
 #include <memory>
-#include <simdjson.h>
+#include <optional>
 #include <sys/mman.h>
 #include <unistd.h>
 #include <vector>
@@ -187,66 +188,15 @@ struct ClientCost
     bool operator<(const ClientCost &other) const { return cpuNs < other.cpuNs; }
 };
 
-// The two floors: Qt's parser building the whole document, and simdjson's on-demand parser walking it.
-enum class Parser { QJsonDocument, SimdJson };
+// The floors: Qt's parser building the whole document, and simdjson's on-demand parser walking it, with its generic
+// kernel and with the one for processors with AVX2.
+enum class Parser { QJsonDocument, SimdJson, SimdJsonHaswell };
 
-// Every member visited, every number converted and every text made a QString, without building anything: the least
-// a reader that makes records of the replies must do. False when simdjson refuses the value.
-template<typename Items, typename Visit> bool visitEach(Items &items, Visit visit)
+// Whether simdjson finds AVX2 on this processor.
+bool haswellKernelRuns()
 {
-    for (auto found : items) {
-        if (found.error() || !visit(std::move(found).value_unsafe()))
-            return false;
-    }
-    return true;
-}
-
-bool visit(simdjson::ondemand::value value, qsizetype *texts)
-{
-    using Type = simdjson::ondemand::json_type;
-    Type type;
-    if (value.type().get(type))
-        return false;
-    switch (type) {
-    case Type::object: {
-        simdjson::ondemand::object object;
-        return !value.get_object().get(object)
-            && visitEach(object, [texts](simdjson::ondemand::field field) { return visit(field.value(), texts); });
-    }
-    case Type::array: {
-        simdjson::ondemand::array array;
-        return !value.get_array().get(array)
-            && visitEach(array, [texts](simdjson::ondemand::value element) { return visit(element, texts); });
-    }
-    case Type::string: {
-        std::string_view text;
-        if (value.get_string().get(text))
-            return false;
-        *texts += QString::fromUtf8(text.data(), qsizetype(text.size())).size();
-        return true;
-    }
-    case Type::number: {
-        simdjson::ondemand::number number;
-        return !value.get_number().get(number);
-    }
-    case Type::boolean: {
-        bool flag = false;
-        return !value.get_bool().get(flag);
-    }
-    case Type::null: {
-        bool null = false;
-        return !value.is_null().get(null);
-    }
-    }
-    return false;
-}
-
-bool walkWithSimdJson(simdjson::ondemand::parser &parser, const QByteArray &reply, qsizetype *texts)
-{
-    simdjson::ondemand::document document;
-    simdjson::ondemand::value root;
-    return !parser.iterate(reply.constData(), size_t(reply.size()), size_t(reply.capacity())).get(document)
-        && !document.get_value().get(root) && visit(root, texts);
+    const simdjson::implementation *haswell = simdjson::get_available_implementations()["haswell"];
+    return haswell && haswell->supported_by_runtime_system();
 }
 
 // False in refused when simdjson refused a reply: its floor would then be too low.
@@ -260,10 +210,8 @@ ClientCost parseCost(const QList<QByteArray> &replies, Parser parser, bool *refu
         }
         return ClientCost::now().since(start);
     }
-    simdjson::ondemand::parser walker;
-    qsizetype texts = 0;
-    for (const QByteArray &reply : replies)
-        *refused = !walkWithSimdJson(walker, reply, &texts) || *refused;
+    const bool walked = parser == Parser::SimdJson ? walkReplies(replies) : walkRepliesWithHaswellKernel(replies);
+    *refused = !walked || *refused;
     return ClientCost::now().since(start);
 }
 
@@ -409,7 +357,23 @@ struct Floors
 {
     ClientCost qt;
     ClientCost simdjson;
+    // Only where the processor has AVX2.
+    std::optional<ClientCost> simdjsonHaswell;
 };
+
+template<typename WithoutFaults>
+QString haswellFloorText(const ClientCost &cost, const Floors &floors, WithoutFaults withoutFaults)
+{
+    if (!floors.simdjsonHaswell)
+        return QStringLiteral("; no simdjson kernel for processors with AVX2 on this one");
+    const ClientCost &floor = *floors.simdjsonHaswell;
+    return QStringLiteral("; %1 x the same walk with simdjson's kernel for processors with AVX2 (%2 ms, %3 pages "
+                          "faulted in), without first touches %4 x")
+        .arg(ratioText(cost.cpuNs, floor.cpuNs))
+        .arg(floor.cpuNs / 1e6, 0, 'f', 0)
+        .arg(floor.faults)
+        .arg(ratioText(withoutFaults(cost), withoutFaults(floor)));
+}
 
 // The floor's first touches still vary with what the allocator kept of the parses before, so the ratio is given
 // without them too: the work itself, on both sides.
@@ -421,18 +385,19 @@ QString cpuLine(const ClientCost &cost, const Floors &floors, qint64 bytes, qint
                           "pages faulted in); %6 pages faulted in, about %7 ms of it; without first touches on either "
                           "side %8 x; %9 x a simdjson walk of them (every member visited, every text made a QString: "
                           "%10 ms, %11 pages faulted in), without first touches %12 x")
-        .arg(cost.cpuNs / 1e6, 0, 'f', 0)
-        .arg(ratioText(cost.cpuNs, floor.cpuNs))
-        .arg(bytes / 1e6, 0, 'f', 1)
-        .arg(floor.cpuNs / 1e6, 0, 'f', 0)
-        .arg(floor.faults)
-        .arg(cost.faults)
-        .arg((cost.cpuNs - withoutFaults(cost)) / 1e6, 0, 'f', 0)
-        .arg(ratioText(withoutFaults(cost), withoutFaults(floor)))
-        .arg(ratioText(cost.cpuNs, floors.simdjson.cpuNs))
-        .arg(floors.simdjson.cpuNs / 1e6, 0, 'f', 0)
-        .arg(floors.simdjson.faults)
-        .arg(ratioText(withoutFaults(cost), withoutFaults(floors.simdjson)));
+               .arg(cost.cpuNs / 1e6, 0, 'f', 0)
+               .arg(ratioText(cost.cpuNs, floor.cpuNs))
+               .arg(bytes / 1e6, 0, 'f', 1)
+               .arg(floor.cpuNs / 1e6, 0, 'f', 0)
+               .arg(floor.faults)
+               .arg(cost.faults)
+               .arg((cost.cpuNs - withoutFaults(cost)) / 1e6, 0, 'f', 0)
+               .arg(ratioText(withoutFaults(cost), withoutFaults(floor)))
+               .arg(ratioText(cost.cpuNs, floors.simdjson.cpuNs))
+               .arg(floors.simdjson.cpuNs / 1e6, 0, 'f', 0)
+               .arg(floors.simdjson.faults)
+               .arg(ratioText(withoutFaults(cost), withoutFaults(floors.simdjson)))
+        % haswellFloorText(cost, floors, withoutFaults);
 }
 
 QString stallLine(const GuiStallWatch &watch)
@@ -662,12 +627,17 @@ bool run(int servers, int sensorsPerServer, QTextStream &out)
     bool refused = false;
     const QList<ClientCost> qtFloors = parseFloors(sets, Parser::QJsonDocument, &refused);
     const QList<ClientCost> simdjsonFloors = parseFloors(sets, Parser::SimdJson, &refused);
+    const QList<ClientCost> haswellFloors
+        = haswellKernelRuns() ? parseFloors(sets, Parser::SimdJsonHaswell, &refused) : QList<ClientCost>();
+    const auto haswellFloor = [&haswellFloors](int set) {
+        return haswellFloors.isEmpty() ? std::nullopt : std::optional(haswellFloors.at(set));
+    };
     if (refused) {
         out << "simdjson refused a reply the client read\n";
         return false;
     }
-    const Floors loadFloors { qtFloors.at(0), simdjsonFloors.at(0) };
-    const Floors refreshFloors { qtFloors.at(1), simdjsonFloors.at(1) };
+    const Floors loadFloors { qtFloors.at(0), simdjsonFloors.at(0), haswellFloor(0) };
+    const Floors refreshFloors { qtFloors.at(1), simdjsonFloors.at(1), haswellFloor(1) };
     const qint64 faultNs = pageFaultNs();
 
     const double sensors = double(servers) * sensorsPerServer;

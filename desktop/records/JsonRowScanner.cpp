@@ -1,38 +1,14 @@
 #include "desktop/records/JsonRowScanner.h"
 
+#include "desktop/records/JsonRowKernelWalk.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QtNumeric>
 #include <algorithm>
 #include <cstring>
-#include <optional>
-#include <simdjson.h>
-#include <vector>
 
 namespace JsonRowScan {
 
-namespace ondemand = simdjson::ondemand;
-
-// Far below Qt parser's own limit: rows of a real table are two levels deep.
-constexpr int maxDepth = 32;
-
-// The parser and the padded copy of the bytes it walks stay for the thread's next batch: made for every batch, their
-// memory would be fresh pages every time.
-struct Workspace
-{
-    ondemand::parser parser;
-    std::vector<char> bytes;
-};
-
-thread_local std::unique_ptr<Workspace> spareWorkspace;
-
-std::unique_ptr<Workspace> takeWorkspace()
-{
-    return spareWorkspace ? std::move(spareWorkspace) : std::make_unique<Workspace>();
-}
-
-// A nul or a code point the Unicode standard keeps out of interchange: whether Qt's parser keeps them is not
-// certain. The text is valid UTF-8 here (the parser checked it), so only lead bytes from 0xef on can start one.
 // Eight bytes none of which is a nul or has its top bit set: most texts of a table are such runs.
 bool isPlainAsciiWord(const unsigned char *bytes)
 {
@@ -44,314 +20,32 @@ bool isPlainAsciiWord(const unsigned char *bytes)
     return (((word - ones) | word) & tops) == 0;
 }
 
-bool isUncertainText(std::string_view utf8)
-{
-    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
-    const size_t size = utf8.size();
-    for (size_t i = 0; i < size; ++i) {
-        if (i + 8 <= size && isPlainAsciiWord(bytes + i)) {
-            i += 7;
-            continue;
-        }
-        const unsigned char lead = bytes[i];
-        if (lead == 0)
-            return true;
-        if (lead < 0xef)
-            continue;
-        // U+FDD0 to U+FDEF, U+FFFE and U+FFFF.
-        if (lead == 0xef && i + 2 < size
-            && ((bytes[i + 1] == 0xb7 && bytes[i + 2] >= 0x90 && bytes[i + 2] <= 0xaf)
-                || (bytes[i + 1] == 0xbf && bytes[i + 2] >= 0xbe)))
-            return true;
-        // The last two code points of every other plane.
-        if (lead >= 0xf0 && i + 3 < size && (bytes[i + 1] & 0x0f) == 0x0f && bytes[i + 2] == 0xbf
-            && bytes[i + 3] >= 0xbe)
-            return true;
-    }
-    return false;
-}
-
-// Each element of an array, or member of an object, in order: false as soon as one is refused.
-template<typename Items, typename Each> bool eachOf(Items &items, Each each)
-{
-    for (auto found : items) {
-        if (found.error() || !each(std::move(found).value_unsafe()))
-            return false;
-    }
-    return true;
-}
-
-QByteArrayView viewOf(std::string_view text)
-{
-    return QByteArrayView(text.data(), qsizetype(text.size()));
-}
-
-// The name of a row's member as written: one written with escapes may still match a read name, which Qt's parser
-// decides then. Empty when escaped.
-std::optional<QByteArrayView> plainName(ondemand::field &field, const char *end)
-{
-    const char *name = reinterpret_cast<const char *>(field.key().raw());
-    const auto *close = static_cast<const char *>(std::memchr(name, '"', size_t(end - name)));
-    if (!close || std::memchr(name, '\\', size_t(close - name)))
-        return std::nullopt;
-    const std::string_view text(name, size_t(close - name));
-    if (isUncertainText(text))
-        return std::nullopt;
-    return viewOf(text);
-}
-
 } // namespace JsonRowScan
 
-// The walk keeps the document it reads: the texts of the rows stay in the parser's buffer until the scanner goes.
-struct JsonRowScanner::Walk
+const JsonRowScanner::Kernel &JsonRowScanner::kernel()
 {
-    using Type = simdjson::ondemand::json_type;
+    // As simdjson took its kernel for its first stage, made once: on a processor with AVX2 unless
+    // SIMDJSON_FORCE_IMPLEMENTATION named a kernel for older ones.
+    static const Kernel chosen = [] {
+        const simdjson::implementation *active = simdjson::get_active_implementation();
+        const simdjson::implementation *haswell = simdjson::get_available_implementations()["haswell"];
+        const bool runsHaswell = haswell && haswell->supported_by_runtime_system()
+            && (haswell->required_instruction_sets() & ~active->required_instruction_sets()) == 0;
+        return runsHaswell ? haswellKernel() : genericKernel();
+    }();
+    return chosen;
+}
 
-    std::unique_ptr<JsonRowScan::Workspace> workspace;
-    simdjson::ondemand::document document;
-    simdjson::ondemand::array_iterator row;
-    simdjson::ondemand::array_iterator end;
-    // Where the bytes end, for the look for a name's closing quote.
-    const char *bytesEnd = nullptr;
-    bool started = false;
-
-    explicit Walk(QByteArrayView rows)
-        : workspace(JsonRowScan::takeWorkspace())
-    {
-        std::vector<char> &bytes = workspace->bytes;
-        // Inside an array, so that the batch is one document; the parser reads a little past the end.
-        const size_t length = size_t(rows.size()) + 2;
-        bytes.resize(length + simdjson::SIMDJSON_PADDING);
-        bytes[0] = '[';
-        std::memcpy(bytes.data() + 1, rows.data(), size_t(rows.size()));
-        bytes[length - 1] = ']';
-        bytesEnd = bytes.data() + length;
-    }
-
-    bool start()
-    {
-        started = true;
-        std::vector<char> &bytes = workspace->bytes;
-        simdjson::ondemand::array rows;
-        return !workspace->parser.iterate(bytes.data(), size_t(bytesEnd - bytes.data()), bytes.size()).get(document)
-            && !document.get_array().get(rows) && !rows.begin().get(row) && !rows.end().get(end);
-    }
-
-    // Past the closing bracket there must be nothing: a batch that closes early is no batch.
-    bool atEnd() { return document.current_location().error() == simdjson::OUT_OF_BOUNDS; }
-
-    bool scanRow(simdjson::ondemand::value &value, JsonRowScanner &scanner)
-    {
-        Type type;
-        if (value.type().get(type))
-            return false;
-        scanner.m_isObject = type == Type::object;
-        if (!scanner.m_isObject) {
-            Member ignored;
-            return scanValue(value, 1, &ignored, scanner);
-        }
-        simdjson::ondemand::object object;
-        bool asLayout = true;
-        return !value.get_object().get(object) && JsonRowScan::eachOf(object, [&](simdjson::ondemand::field field) {
-            const std::optional<QByteArrayView> name = nameOf(field, scanner, &asLayout);
-            if (!name)
-                return false;
-            Member &member = scanner.m_members.emplace_back();
-            member.name = *name;
-            return scanValue(field.value(), 2, &member, scanner);
-        }) && ((asLayout && scanner.m_members.size() == scanner.m_layout.size()) || scanner.acceptLayout());
-    }
-
-    // The rows of a table name their members alike: a name written as the last row's at its place was checked
-    // with that row, and is taken as it is. Clears asLayout for any other.
-    std::optional<QByteArrayView> nameOf(
-        simdjson::ondemand::field &field, const JsonRowScanner &scanner, bool *asLayout)
-    {
-        const qsizetype index = scanner.m_members.size();
-        if (*asLayout && index < scanner.m_layout.size()) {
-            const char *name = reinterpret_cast<const char *>(field.key().raw());
-            const QByteArrayView known = scanner.m_layout.at(index);
-            if (bytesEnd - name > known.size() && name[known.size()] == '"'
-                && std::memcmp(name, known.data(), size_t(known.size())) == 0)
-                return QByteArrayView(name, known.size());
-        }
-        *asLayout = false;
-        return JsonRowScan::plainName(field, bytesEnd);
-    }
-
-    static bool scanValue(simdjson::ondemand::value &value, int depth, Member *member, JsonRowScanner &scanner)
-    {
-        Type type;
-        if (value.type().get(type))
-            return false;
-        if (type == Type::array)
-            return scanArray(value, depth + 1, member, scanner);
-        if (type != Type::object)
-            return scanScalar(value, type, member);
-        QJsonValue container;
-        if (!scanContainer(value, false, depth + 1, &container))
-            return false;
-        keepContainer(container, member, scanner);
-        return true;
-    }
-
-    static void keepContainer(const QJsonValue &container, Member *member, JsonRowScanner &scanner)
-    {
-        member->kind = Kind::Container;
-        member->container = int(scanner.m_containers.size());
-        scanner.m_containers.append(container);
-    }
-
-    // An array of whole numbers only (the path of every row of a table) is kept as its numbers, and made a JSON
-    // value only when asked for; any other array is converted whole, as its first element that is no whole number
-    // is met.
-    static bool scanArray(simdjson::ondemand::value &value, int depth, Member *member, JsonRowScanner &scanner)
-    {
-        simdjson::ondemand::array array;
-        if (depth > JsonRowScan::maxDepth || value.get_array().get(array))
-            return false;
-        const qsizetype first = scanner.m_integers.size();
-        std::optional<QJsonArray> elements;
-        const bool read = JsonRowScan::eachOf(array, [&](simdjson::ondemand::value element) {
-            if (!elements) {
-                Type type;
-                int64_t integer = 0;
-                if (element.type().get(type))
-                    return false;
-                if (type == Type::number && !element.get_int64().get(integer)) {
-                    scanner.m_integers.append(integer);
-                    return true;
-                }
-                elements = integersOf(scanner, first);
-                scanner.m_integers.resize(first);
-            }
-            QJsonValue converted;
-            if (!scanElement(element, depth, &converted))
-                return false;
-            elements->append(converted);
-            return true;
-        });
-        if (!read)
-            return false;
-        if (elements) {
-            keepContainer(*elements, member, scanner);
-            return true;
-        }
-        member->kind = Kind::Integers;
-        member->container = int(first);
-        member->integer = scanner.m_integers.size() - first;
-        return true;
-    }
-
-    static QJsonArray integersOf(const JsonRowScanner &scanner, qsizetype first, qsizetype count = -1)
-    {
-        const qsizetype end = count < 0 ? scanner.m_integers.size() : first + count;
-        QJsonArray elements;
-        for (qsizetype i = first; i < end; ++i)
-            elements.append(QJsonValue(scanner.m_integers.at(i)));
-        return elements;
-    }
-
-    // Converted as Qt's parser converts it.
-    static bool scanScalar(simdjson::ondemand::value &value, Type type, Member *member)
-    {
-        switch (type) {
-        case Type::string: {
-            std::string_view text;
-            if (value.get_string().get(text) || JsonRowScan::isUncertainText(text))
-                return false;
-            member->kind = Kind::String;
-            member->text = JsonRowScan::viewOf(text);
-            return true;
-        }
-        case Type::number:
-            // Qt's parser keeps a whole number as one when it fits a qint64, any other as a double, and refuses the
-            // infinite ones.
-            if (int64_t integer = 0; !value.get_int64().get(integer)) {
-                member->kind = Kind::Integer;
-                member->integer = integer;
-                return true;
-            }
-            member->kind = Kind::Real;
-            return !value.get_double().get(member->real) && qIsFinite(member->real);
-        case Type::boolean: {
-            bool flag = false;
-            if (value.get_bool().get(flag))
-                return false;
-            member->kind = flag ? Kind::True : Kind::False;
-            return true;
-        }
-        case Type::null: {
-            bool null = false;
-            member->kind = Kind::Null;
-            return !value.is_null().get(null) && null;
-        }
-        default:
-            return false;
-        }
-    }
-
-    // Converted whole: containers in a row are rare, and small (the path of a sensor is a list of four ids).
-    static bool scanContainer(simdjson::ondemand::value &value, bool isArray, int depth, QJsonValue *out)
-    {
-        if (depth > JsonRowScan::maxDepth)
-            return false;
-        if (isArray) {
-            simdjson::ondemand::array array;
-            QJsonArray elements;
-            const bool read
-                = !value.get_array().get(array) && JsonRowScan::eachOf(array, [&](simdjson::ondemand::value element) {
-                      QJsonValue converted;
-                      if (!scanElement(element, depth, &converted))
-                          return false;
-                      elements.append(converted);
-                      return true;
-                  });
-            *out = elements;
-            return read;
-        }
-        simdjson::ondemand::object object;
-        QJsonObject members;
-        const bool read
-            = !value.get_object().get(object) && JsonRowScan::eachOf(object, [&](simdjson::ondemand::field field) {
-                  std::string_view name;
-                  QJsonValue converted;
-                  if (field.unescaped_key().get(name) || JsonRowScan::isUncertainText(name)
-                      || !scanElement(field.value(), depth, &converted))
-                      return false;
-                  members.insert(QString::fromUtf8(name.data(), qsizetype(name.size())), converted);
-                  return true;
-              });
-        *out = members;
-        return read;
-    }
-
-    static bool scanElement(simdjson::ondemand::value &value, int depth, QJsonValue *out)
-    {
-        Type type;
-        if (value.type().get(type))
-            return false;
-        if (type == Type::array || type == Type::object)
-            return scanContainer(value, type == Type::array, depth + 1, out);
-        Member member;
-        if (!scanScalar(value, type, &member))
-            return false;
-        *out = scalarValue(member);
-        return true;
-    }
-};
+JsonRowScanner::Kernel JsonRowScanner::genericKernel()
+{
+    return JsonRowKernelWalk<JsonRowKernelTypes>::kernel();
+}
 
 JsonRowScanner::JsonRowScanner(QByteArrayView rows)
-    : m_walk(std::make_unique<Walk>(rows))
+    : m_walk(kernel().walk(rows))
 { }
 
-JsonRowScanner::~JsonRowScanner()
-{
-    std::unique_ptr<JsonRowScan::Workspace> workspace = std::move(m_walk->workspace);
-    m_walk.reset();
-    if (!JsonRowScan::spareWorkspace)
-        JsonRowScan::spareWorkspace = std::move(workspace);
-}
+JsonRowScanner::~JsonRowScanner() = default;
 
 QByteArray JsonRowScanner::joinedRows(const QList<QByteArrayView> &eachRow, const QList<qsizetype> &rows)
 {
@@ -370,7 +64,7 @@ QByteArray JsonRowScanner::joinedRows(const QList<QByteArrayView> &eachRow, cons
 
 void JsonRowScanner::releaseThreadWorkspace()
 {
-    JsonRowScan::spareWorkspace.reset();
+    kernel().releaseThreadWorkspace();
 }
 
 bool JsonRowScanner::decline()
@@ -385,19 +79,23 @@ bool JsonRowScanner::next()
 {
     if (m_declined)
         return false;
-    Walk &walk = *m_walk;
-    if (walk.started)
-        ++walk.row;
-    else if (!walk.start())
-        return decline();
+    switch (m_walk->next(*this)) {
+    case Walk::Step::Row:
+        return true;
+    case Walk::Step::End:
+        return false;
+    case Walk::Step::Refused:
+        break;
+    }
+    return decline();
+}
+
+void JsonRowScanner::clearRow()
+{
     m_members.clear();
     m_containers.clear();
     m_integers.clear();
     m_lookupCount = 0;
-    if (!(walk.row != walk.end))
-        return walk.atEnd() ? false : decline();
-    simdjson::ondemand::value row;
-    return (!(*walk.row).get(row) && walk.scanRow(row, *this)) || decline();
 }
 
 bool JsonRowScanner::acceptLayout()
@@ -418,6 +116,21 @@ bool JsonRowScanner::acceptLayout()
     std::transform(m_members.cbegin(), m_members.cend(), m_layout.begin(), name);
     ++m_layoutCount;
     return true;
+}
+
+void JsonRowScanner::keepContainer(const QJsonValue &container, Member *member)
+{
+    member->kind = Kind::Container;
+    member->container = int(m_containers.size());
+    m_containers.append(container);
+}
+
+QJsonArray JsonRowScanner::integersOf(qsizetype first, qsizetype count) const
+{
+    QJsonArray elements;
+    for (qsizetype i = first; i < first + count; ++i)
+        elements.append(QJsonValue(m_integers.at(i)));
+    return elements;
 }
 
 int JsonRowScanner::indexOf(QLatin1String key) const
@@ -477,7 +190,7 @@ QJsonValue JsonRowScanner::toValue(const Member &member) const
     case Kind::Container:
         return m_containers.at(member.container);
     case Kind::Integers:
-        return Walk::integersOf(*this, member.container, qsizetype(member.integer));
+        return integersOf(member.container, qsizetype(member.integer));
     default:
         return scalarValue(member);
     }
@@ -503,4 +216,32 @@ QJsonValue JsonRowScanner::scalarValue(const Member &member)
         break;
     }
     return QJsonValue::Undefined;
+}
+
+bool JsonRowScanner::isUncertainText(QByteArrayView utf8)
+{
+    const auto *bytes = reinterpret_cast<const unsigned char *>(utf8.data());
+    const qsizetype size = utf8.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        if (i + 8 <= size && JsonRowScan::isPlainAsciiWord(bytes + i)) {
+            i += 7;
+            continue;
+        }
+        // The text is valid UTF-8 here (the parser checked it), so only lead bytes from 0xef on can start one.
+        const unsigned char lead = bytes[i];
+        if (lead == 0)
+            return true;
+        if (lead < 0xef)
+            continue;
+        // U+FDD0 to U+FDEF, U+FFFE and U+FFFF.
+        if (lead == 0xef && i + 2 < size
+            && ((bytes[i + 1] == 0xb7 && bytes[i + 2] >= 0x90 && bytes[i + 2] <= 0xaf)
+                || (bytes[i + 1] == 0xbf && bytes[i + 2] >= 0xbe)))
+            return true;
+        // The last two code points of every other plane.
+        if (lead >= 0xf0 && i + 3 < size && (bytes[i + 1] & 0x0f) == 0x0f && bytes[i + 2] == 0xbf
+            && bytes[i + 3] >= 0xbe)
+            return true;
+    }
+    return false;
 }

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QJsonArray>
 #include <QJsonValue>
 #include <QLatin1String>
 #include <QList>
@@ -53,8 +54,29 @@ public:
     Integers integers(QLatin1String key) const;
 
 private:
-    // The parser's state, and the walk through it; simdjson's types stay out of this header.
-    struct Walk;
+    template<typename Kernel> friend class JsonRowKernelWalk;
+
+    // The parser's state, and the walk through it; simdjson's types stay out of this header. simdjson compiles its
+    // on-demand code for the processor its including file is compiled for: the walk is made with the kernel of the
+    // best of those this processor runs.
+    class Walk
+    {
+    public:
+        enum class Step { Row, End, Refused };
+        virtual ~Walk() = default;
+        // To the next row, which the scanner then holds.
+        virtual Step next(JsonRowScanner &scanner) = 0;
+    };
+    // Each kernel's walk and the release of its spare workspace, compiled in a file of its own (as the generic one
+    // runs on every processor, the one for processors with AVX2 only on those).
+    struct Kernel
+    {
+        std::unique_ptr<Walk> (*walk)(QByteArrayView rows);
+        void (*releaseThreadWorkspace)();
+    };
+    static const Kernel &kernel();
+    static Kernel genericKernel();
+    static Kernel haswellKernel();
 
     enum class Kind : char { String, Integer, Real, True, False, Null, Container, Integers };
     struct Member
@@ -70,11 +92,17 @@ private:
     };
 
     bool decline();
+    void clearRow();
     // Rows of the previous row's layout need no second check for repeated names.
     bool acceptLayout();
+    void keepContainer(const QJsonValue &container, Member *member);
+    QJsonArray integersOf(qsizetype first, qsizetype count) const;
     int indexOf(QLatin1String key) const;
     QJsonValue toValue(const Member &member) const;
     static QJsonValue scalarValue(const Member &member);
+    // A nul or a code point the Unicode standard keeps out of interchange, in valid UTF-8: whether Qt's parser keeps
+    // them is not certain.
+    static bool isUncertainText(QByteArrayView utf8);
 
     std::unique_ptr<Walk> m_walk;
     bool m_declined = false;
