@@ -12,15 +12,18 @@
 
 namespace SensorInternal {
 
-QString sharedText(const QJsonObject &row, QLatin1String key, SharedTexts &texts)
+// column: the member's number among the texts read from a row, for a reader of rows that knows the texts of the
+// row before (the parser's rows do not come one after another).
+QString sharedText(const QJsonObject &row, QLatin1String key, SharedTexts &texts, int column)
 {
+    Q_UNUSED(column)
     return texts.shared(JsonRead::text(row, key));
 }
 
 // Found by its bytes: most texts of a large table were seen before, and their conversion would be thrown away.
-QString sharedText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts)
+QString sharedText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts, int column)
 {
-    return texts.sharedUtf8(row.utf8Text(key));
+    return texts.sharedUtf8(row.utf8Text(key), column);
 }
 
 std::optional<QString> sharedSpanText(const QString &text, SharedTexts &texts)
@@ -29,13 +32,14 @@ std::optional<QString> sharedSpanText(const QString &text, SharedTexts &texts)
     return joined ? std::optional<QString>(texts.shared(*joined)) : std::nullopt;
 }
 
-std::optional<QString> sharedSpanText(const QJsonObject &row, QLatin1String key, SharedTexts &texts)
+std::optional<QString> sharedSpanText(const QJsonObject &row, QLatin1String key, SharedTexts &texts, int column)
 {
+    Q_UNUSED(column)
     return sharedSpanText(JsonRead::text(row, key), texts);
 }
 
 // The common shapes are joined and looked up as bytes; the others take the way of the converted text.
-std::optional<QString> sharedSpanText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts)
+std::optional<QString> sharedSpanText(const JsonRowScanner &row, QLatin1String key, SharedTexts &texts, int column)
 {
     const QByteArrayView utf8 = row.utf8Text(key);
     const SpanText::Found found = SpanText::find(utf8);
@@ -46,7 +50,7 @@ std::optional<QString> sharedSpanText(const JsonRowScanner &row, QLatin1String k
         QVarLengthArray<char, 256> joined;
         joined.append(utf8.data(), found.prefixEnd);
         joined.append(utf8.data() + found.innerStart, found.innerEnd - found.innerStart);
-        return texts.sharedUtf8(QByteArrayView(joined.constData(), joined.size()));
+        return texts.sharedUtf8(QByteArrayView(joined.constData(), joined.size()), column);
     }
     case SpanText::Shape::Uncertain:
         break;
@@ -185,7 +189,10 @@ template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
 {
     using JsonRead::number;
     using JsonRead::real;
-    const auto text = [&row, &texts](QLatin1String key) { return SensorInternal::sharedText(row, key, texts); };
+    // The texts are numbered in the order they are read, the same in every row.
+    int column = 0;
+    const auto text
+        = [&row, &texts, &column](QLatin1String key) { return SensorInternal::sharedText(row, key, texts, column++); };
     setObjId(number(row, QLatin1String("objid")));
     m_message = text(QLatin1String("message_raw"));
     m_name = text(QLatin1String("name"));
@@ -219,20 +226,21 @@ template<typename Row> void Sensor::readRow(const Row &row, SharedTexts &texts)
         m_favorite = JsonRead::favoriteFlag(row.value(QLatin1String("favorite_raw")));
     m_systemSensor = SensorInternal::isSystemType(m_typeRaw);
     m_messageSensor = SensorInternal::isMessageType(m_typeRaw);
-    applySpanRules(row, texts);
+    applySpanRules(row, texts, column);
     if (pathSize > 1)
         m_deviceId = m_pathIds.at(m_pathIds.size() - 2);
 }
 
-template<typename Row> void Sensor::applySpanRules(const Row &row, SharedTexts &texts)
+template<typename Row> void Sensor::applySpanRules(const Row &row, SharedTexts &texts, int firstColumn)
 {
     using SensorInternal::sharedSpanText;
-    if (const auto lastCheck = sharedSpanText(row, QLatin1String("lastcheck"), texts))
+    if (const auto lastCheck = sharedSpanText(row, QLatin1String("lastcheck"), texts, firstColumn))
         m_lastCheck = *lastCheck;
-    if (const auto lastUp = sharedSpanText(row, QLatin1String("lastup"), texts))
+    if (const auto lastUp = sharedSpanText(row, QLatin1String("lastup"), texts, firstColumn + 1))
         m_lastUp = *lastUp;
-    const auto lastDown = sharedSpanText(row, QLatin1String("lastdown"), texts);
-    m_lastDown = lastDown ? *lastDown : texts.shared(QStringLiteral("-"));
+    const auto lastDown = sharedSpanText(row, QLatin1String("lastdown"), texts, firstColumn + 2);
+    // By its bytes: a text given as a text would have every text of new bytes looked for among those too.
+    m_lastDown = lastDown ? *lastDown : texts.sharedUtf8(QByteArrayView("-"));
 }
 
 bool Sensor::updateFrom(const Sensor &incoming)

@@ -82,7 +82,8 @@ public:
 private:
     template<typename Other> void assign(Other &&other);
     template<typename Row> void readRow(const Row &row, SharedTexts &texts);
-    template<typename Row> void applySpanRules(const Row &row, SharedTexts &texts);
+    // The texts of the row from the firstColumn-th on (see SharedTexts::sharedUtf8).
+    template<typename Row> void applySpanRules(const Row &row, SharedTexts &texts, int firstColumn);
 
     // The flags first: they fill the end of the base record, which it leaves unused.
     bool m_messageSensor = false;

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QString>
 #include <QUtf8StringView>
+#include <QVarLengthArray>
+#include <cstring>
 #include <vector>
 
 // The texts that the rows of one large reply repeat over and over (probe, group and device names, states, types,
@@ -47,7 +49,32 @@ public:
         return text;
     }
 
+    // The same for the text of a member that every row of a table has: column is the caller's number for the member,
+    // the same in every row. A text written as in the row before is taken as it was then, without a look-up: the
+    // rows of one device repeat its probe, group and device, and most rows the state of the one before.
+    QString sharedUtf8(QByteArrayView utf8, int column)
+    {
+        if (utf8.isEmpty())
+            return QString::fromUtf8(utf8);
+        if (m_before.size() <= column)
+            m_before.resize(column + 1);
+        Before &before = m_before[column];
+        if (QByteArrayView(before.bytes.constData(), before.bytes.size()) == utf8)
+            return before.text;
+        before.text = sharedUtf8(utf8);
+        before.bytes.resize(utf8.size());
+        std::memcpy(before.bytes.data(), utf8.data(), size_t(utf8.size()));
+        return before.text;
+    }
+
 private:
+    // A member's text in the row before, with its bytes: those of the parser are gone with the batch.
+    struct Before
+    {
+        QVarLengthArray<char, 32> bytes;
+        QString text;
+    };
+
     // A text met lately, with its bytes: nearly every text of a row was met a few rows before, and is found here
     // by comparing bytes in memory the thread touched lately, without the look-ups of the tables below, which
     // spread over megabytes in a large reply.
@@ -93,20 +120,21 @@ private:
     }
 
     // A text is kept in one of the two tables, and looked for in both.
+    // A text of new bytes is entered at the place its look-up found free: a single look-up in a table that spreads
+    // over megabytes. No text held is empty, so an empty one is a place just made.
     QString knownUtf8(QByteArrayView utf8, size_t digest)
     {
-        const auto found = m_byUtf8.constFind(digest);
-        if (found != m_byUtf8.cend()) {
-            if (QAnyStringView::equal(QUtf8StringView(utf8), *found))
-                return *found;
+        QString &known = m_byUtf8[digest];
+        if (!known.isEmpty()) {
+            if (QAnyStringView::equal(QUtf8StringView(utf8), known))
+                return known;
             // Of two texts with one digest, the first is found this way, the second by its text.
             return shared(QString::fromUtf8(utf8));
         }
-        QString text = QString::fromUtf8(utf8);
-        if (const auto asText = m_texts.constFind(text); asText != m_texts.cend())
-            text = *asText;
-        m_byUtf8.insert(digest, text);
-        return text;
+        known = QString::fromUtf8(utf8);
+        if (const auto asText = m_texts.constFind(known); asText != m_texts.cend())
+            known = *asText;
+        return known;
     }
 
     // The texts given as texts, and the ones whose digest an earlier text of other bytes took.
@@ -116,4 +144,5 @@ private:
     QHash<size_t, QString> m_byUtf8;
     std::vector<Recent> m_recent;
     QByteArray m_recentBytes;
+    QVarLengthArray<Before, 24> m_before;
 };
