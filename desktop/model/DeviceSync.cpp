@@ -742,8 +742,8 @@ bool DeviceSync::readSensorBatch(const QObject *request, QByteArrayView rows, co
         return true;
     const QSharedPointer<Account> account = this->account();
     const AccountKey key = account ? accountIdentifier(account.data()) : AccountKey();
-    std::optional<SensorRowReader::Batch> batch
-        = SensorRowReader::readChanged(rows, eachRow, m_sqlId, key, *m_dataStorage, m_pendingTexts);
+    std::optional<SensorRowReader::Batch> batch = SensorRowReader::readChanged(
+        rows, eachRow, m_sqlId, key, m_sensorsStored ? m_dataStorage : nullptr, m_pendingTexts);
     if (!batch)
         return false;
     m_skippedSensorRows += batch->skipped;
@@ -764,7 +764,9 @@ void DeviceSync::keepPendingSensors(SensorRowReader::Batch batch)
     qsizetype kept = 0;
     for (qsizetype i = 0; i < sensors.size(); ++i) {
         Sensor &sensor = sensors[i];
-        if (digested ? m_dataStorage->holdsAsRead(sensor, key, digests.at(i)) : m_dataStorage->holdsAsIs(sensor, key))
+        if (m_sensorsStored
+            && (digested ? m_dataStorage->holdsAsRead(sensor, key, digests.at(i))
+                         : m_dataStorage->holdsAsIs(sensor, key)))
             continue;
         if (kept != i) {
             sensors[kept] = std::move(sensor);
@@ -853,6 +855,7 @@ QMap<HierarchyId, QList<HierarchyObject>> DeviceSync::storeSensors(const Account
         // Handed over, so that the records move into the storage instead of being copied.
         m_dataStorage->updateItems(std::exchange(m_pendingSensors[i], {}), key, m_pendingDigests.at(i));
     }
+    m_sensorsStored = true;
     QMap<HierarchyId, QList<HierarchyObject>> sensorsByParent;
     int previousParent = -1;
     // The rows of a device come one after another: its list is looked up once per run of them, not once per row.

@@ -271,6 +271,9 @@ private:
     // Devices share a few icons: each is looked for on disk once per reply, not once per device.
     QSet<QString> m_pendingTreeIcons;
     SharedTexts m_pendingTexts;
+    // Until this sync has stored the sensors of a reply, the storage holds none read from its rows: the first load
+    // reads and stores every row without looking for each in the storage first.
+    bool m_sensorsStored = false;
     qsizetype m_skippedSensorRows = 0;
     StatusStore m_statusCounts;
     QHash<StorageId, PGDObject> m_countedObjects;

@@ -38,13 +38,14 @@ std::optional<SensorRowReader::Batch> SensorRowReader::scan(
 
 std::optional<SensorRowReader::Batch> SensorRowReader::readChanged(QByteArrayView rows,
     const QList<QByteArrayView> &eachRow, int accountSqlId, const AccountKey &key,
-    const AbstractObjectDataStorage &storage, SharedTexts &texts)
+    const AbstractObjectDataStorage *storage, SharedTexts &texts)
 {
     QList<AbstractObjectDataStorage::RowDigest> digests;
     digests.reserve(eachRow.size());
     for (const QByteArrayView row : eachRow)
         digests.append({ peekObjId(row), digestOf(row, accountSqlId) });
-    const QList<std::optional<int>> stored = storage.parentsOfRows(digests, key);
+    const QList<std::optional<int>> stored
+        = storage ? storage->parentsOfRows(digests, key) : QList<std::optional<int>>(eachRow.size());
     QList<qsizetype> unread;
     unread.reserve(eachRow.size());
     for (qsizetype i = 0; i < eachRow.size(); ++i) {

@@ -38,9 +38,10 @@ public:
     static std::optional<Batch> read(QByteArrayView rows, qsizetype expectedRows, int accountSqlId, SharedTexts &texts);
     // The same for a batch whose rows come apart as well (eachRow; none when they do not): a refresh finds most rows
     // as they were, and a row of the digest the storage keeps with the sensor read from it is not read again, but
-    // placed as the stored record says. The other rows are read as read() reads them.
+    // placed as the stored record says. The other rows are read as read() reads them. A null storage: no sensor was
+    // stored from a row yet, so every row is read without a look-up of each (their digests are still given).
     static std::optional<Batch> readChanged(QByteArrayView rows, const QList<QByteArrayView> &eachRow, int accountSqlId,
-        const AccountKey &key, const AbstractObjectDataStorage &storage, SharedTexts &texts);
+        const AccountKey &key, const AbstractObjectDataStorage *storage, SharedTexts &texts);
     // A row's bytes and the account reading them, as one number; never 0.
     static quint64 digestOf(QByteArrayView row, int accountSqlId);
     // The id a row names first as "objid" written plainly, without reading the row; -1 when there is none. Only a

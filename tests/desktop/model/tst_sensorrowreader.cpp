@@ -440,16 +440,17 @@ void TestSensorRowReader::readsOnlyRowsNotStoredAsRead()
     QFETCH(QList<int>, expectedRead);
     const AccountKey key(QStringLiteral("{row-digests}"), QString::fromLatin1(QTest::currentDataTag()));
     RAMObjectDataStorage *storage = RAMObjectDataStorage::instance();
-    const auto readChanged = [&](const QByteArrayList &batchRows, QByteArray &bytes) {
-        bytes = batchRows.join(", ");
-        QList<QByteArrayView> each;
-        for (qsizetype i = 0, at = 0; i < batchRows.size(); at += batchRows.at(i++).size() + 2)
-            each.append(QByteArrayView(bytes).sliced(at, batchRows.at(i).size()));
-        SharedTexts texts;
-        return SensorRowReader::readChanged(bytes, each, accountId, key, *storage, texts);
-    };
+    const auto readChanged
+        = [&](const QByteArrayList &batchRows, QByteArray &bytes, const AbstractObjectDataStorage *stored) {
+              bytes = batchRows.join(", ");
+              QList<QByteArrayView> each;
+              for (qsizetype i = 0, at = 0; i < batchRows.size(); at += batchRows.at(i++).size() + 2)
+                  each.append(QByteArrayView(bytes).sliced(at, batchRows.at(i).size()));
+              SharedTexts texts;
+              return SensorRowReader::readChanged(bytes, each, accountId, key, stored, texts);
+          };
     QByteArray bytes;
-    const std::optional<SensorRowReader::Batch> first = readChanged(rows, bytes);
+    const std::optional<SensorRowReader::Batch> first = readChanged(rows, bytes, storage);
     QVERIFY(first);
     QCOMPARE(first->digests.size(), first->sensors.size());
     storage->updateItems(first->sensors, key, first->digests);
@@ -463,7 +464,7 @@ void TestSensorRowReader::readsOnlyRowsNotStoredAsRead()
         other.setLastValue(QStringLiteral("elsewhere"));
         storage->updateItem(other, key);
     }
-    const std::optional<SensorRowReader::Batch> second = readChanged(rows, bytes);
+    const std::optional<SensorRowReader::Batch> second = readChanged(rows, bytes, storage);
     QVERIFY(second);
     SharedTexts texts;
     const std::optional<SensorRowReader::Batch> whole = SensorRowReader::read(bytes, 0, accountId, texts);
@@ -484,6 +485,18 @@ void TestSensorRowReader::readsOnlyRowsNotStoredAsRead()
     QCOMPARE(second->sensors.size(), expected.size());
     QVERIFY(second->sensors == expected);
     QCOMPARE(second->digests.size(), expected.size());
+
+    // Without a storage to look in, every row is read, with the digests of their rows as a storage would keep them.
+    const std::optional<SensorRowReader::Batch> unlooked = readChanged(rows, bytes, nullptr);
+    QVERIFY(unlooked);
+    QVERIFY(unlooked->sensors == whole->sensors);
+    QCOMPARE(unlooked->places.size(), whole->sensors.size());
+    QList<quint64> rowDigests;
+    for (const QByteArray &row : std::as_const(rows)) {
+        if (!row.contains("\"objid\":-5"))
+            rowDigests.append(SensorRowReader::digestOf(row, accountId));
+    }
+    QCOMPARE(unlooked->digests, rowDigests);
 }
 
 VRAX_TEST_MAIN(TestSensorRowReader)
