@@ -98,7 +98,7 @@
 <context>
     <name>AbstractSensorView</name>
     <message>
-        <location filename="../../views/AbstractSensorView.cpp" line="+91"/>
+        <location filename="../../views/AbstractSensorView.cpp" line="+94"/>
         <source>Sort</source>
         <translation>Sortieren</translation>
     </message>
@@ -499,7 +499,12 @@
 <context>
     <name>AlarmTableWidget</name>
     <message>
-        <location filename="../../pages/AlarmTableWidget.cpp" line="+81"/>
+        <location filename="../../pages/AlarmTableWidget.cpp" line="+67"/>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -2291,7 +2296,8 @@
     <name>DeviceChannelsAndValuesWidget</name>
     <message>
         <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+167"/>
-        <location line="+131"/>
+        <location line="+11"/>
+        <location line="+121"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
@@ -4352,7 +4358,7 @@ Zeitzone: %5
         <translation>Bibliothek hinzufügen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
@@ -4470,12 +4476,12 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+42"/>
-        <location line="+229"/>
+        <location line="+230"/>
         <source>No sensors have been found for this object.</source>
         <translation>Für dieses Objekt wurden keine Sensoren gefunden.</translation>
     </message>
     <message>
-        <location line="-113"/>
+        <location line="-114"/>
         <source>The sensors could not be loaded: %1</source>
         <translation>Die Sensoren konnten nicht geladen werden: %1</translation>
     </message>
@@ -4519,7 +4525,17 @@ Zeitzone: %5
         <translation>Filter der Logeinträge</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
@@ -4698,7 +4714,7 @@ Zeitzone: %5
         <translation>Karte hinzufügen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>View Map</source>
         <translation>Karte anzeigen</translation>
     </message>
@@ -4986,7 +5002,7 @@ Zeitzone: %5
 <context>
     <name>MultiSelectDetailsWidget</name>
     <message>
-        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+54"/>
+        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+55"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
         <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
@@ -5006,27 +5022,7 @@ Zeitzone: %5
         <translation>Zeitraum der Graphen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 days</source>
-        <translation>2 Tage</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>30 days</source>
-        <translation>30 Tage</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>365 days</source>
-        <translation>365 Tage</translation>
-    </message>
-    <message>
-        <location line="+83"/>
+        <location line="+85"/>
         <location line="+109"/>
         <source>Showing</source>
         <translation>Anzeige:</translation>
@@ -5686,7 +5682,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../pages/ObjectPageHelpers.cpp" line="+72"/>
+        <location filename="../../pages/ObjectPageHelpers.cpp" line="+73"/>
         <source>Set a favorite</source>
         <translation>Als Favorit markieren</translation>
     </message>
@@ -5699,6 +5695,26 @@ Zeitzone: %5
         <location line="+0"/>
         <source>The scan could not be started: %1</source>
         <translation>Der Scan konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <location filename="../../pages/ObjectPageHelpers.cpp" line="+182"/>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 days</source>
+        <translation>2 Tage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>365 days</source>
+        <translation>365 Tage</translation>
     </message>
 </context>
 <context>
@@ -7018,24 +7034,24 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     <name>ReportsView</name>
     <message>
         <location filename="../../views/ReportsView.cpp" line="+73"/>
-        <location line="+522"/>
+        <location line="+523"/>
         <source>Object</source>
         <translation>Objekt</translation>
     </message>
     <message>
-        <location line="-522"/>
-        <location line="+522"/>
+        <location line="-523"/>
+        <location line="+523"/>
         <source>Date Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
-        <location line="-522"/>
-        <location line="+522"/>
+        <location line="-523"/>
+        <location line="+523"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-514"/>
+        <location line="-515"/>
         <source>Run Now</source>
         <translation>Jetzt ausführen</translation>
     </message>
@@ -7075,7 +7091,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+223"/>
         <source>Reports</source>
         <translation>Berichte</translation>
     </message>
@@ -9637,7 +9653,7 @@ werkzeuge</translation>
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="+195"/>
+        <location line="+196"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -10359,12 +10375,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-106"/>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -10379,7 +10395,7 @@ werkzeuge</translation>
         <translation>Betreff</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Select a ticket to see its details.</source>
         <translation>Wählen Sie ein Ticket aus, um seine Details zu sehen.</translation>
     </message>
@@ -11312,12 +11328,12 @@ werkzeuge</translation>
 <context>
     <name>ValueTableWidget</name>
     <message>
-        <location filename="../../pages/ValueTableWidget.cpp" line="+43"/>
+        <location filename="../../pages/ValueTableWidget.cpp" line="+44"/>
         <source>The server sends no channels for this object.</source>
         <translation>Der Server sendet für dieses Objekt keine Kanäle.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -11905,6 +11921,14 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
     </message>
 </context>
 <context>
+    <name>dashboard</name>
+    <message>
+        <location filename="../../qml/polyvane/dashboard.qml" line="+42"/>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+</context>
+<context>
     <name>logic</name>
     <message>
         <location filename="../../qml/probetransfer/logic.js" line="+26"/>
@@ -11937,7 +11961,12 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
         <translation>Proben auswählen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>

@@ -292,7 +292,7 @@
 <context>
     <name>MapsView</name>
     <message numerus="yes">
-        <location filename="../../views/MapsView.cpp" line="+514"/>
+        <location filename="../../views/MapsView.cpp" line="+515"/>
         <source>Delete %n Object(s)...</source>
         <translation>
             <numerusform>Delete %n Object...</numerusform>
@@ -525,7 +525,7 @@
 <context>
     <name>TicketsView</name>
     <message numerus="yes">
-        <location filename="../../views/TicketsView.cpp" line="+526"/>
+        <location filename="../../views/TicketsView.cpp" line="+527"/>
         <source>Edit %n Ticket(s)...</source>
         <translation>
             <numerusform>Edit %n Ticket...</numerusform>
