@@ -73,13 +73,14 @@ void padDigestBlock(unsigned char block[SHA512_CBLOCK])
     qToBigEndian<quint16>((SHA512_CBLOCK + SHA512_DIGEST_LENGTH) * 8, block + SHA512_CBLOCK - 2);
 }
 
-// The compression of the message block from the start state, whose digest replaces the block's message.
+// The compression of the message block from the start state, whose digest replaces the block's message. The digest
+// is written with the whole state's conversion at once, which the less optimised test build keeps a tight loop of
+// byte swaps: word by word, the conversions cost a tenth of the derivation there.
 void compressInto(SHA512_CTX &state, const SHA512_CTX &start, unsigned char block[SHA512_CBLOCK])
 {
     std::memcpy(state.h, start.h, sizeof state.h);
     SHA512_Transform(&state, block);
-    for (int i = 0; i < stateWords; ++i)
-        qToBigEndian<quint64>(state.h[i], block + 8 * i);
+    qToBigEndian<quint64>(state.h, stateWords, block);
 }
 } // namespace
 
@@ -93,8 +94,7 @@ QByteArray Pbkdf2Sha512::derive(const QByteArray &password, const QByteArray &sa
     padDigestBlock(block);
     // The sum of the rounds' digests, kept as the state's words, which the compression leaves in the state.
     quint64 sum[stateWords];
-    for (int i = 0; i < stateWords; ++i)
-        sum[i] = qFromBigEndian<quint64>(block + 8 * i);
+    qFromBigEndian<quint64>(block, stateWords, sum);
     SHA512_CTX state;
     SHA512_Init(&state);
     for (int round = 1; round < iterations; ++round) {
@@ -103,8 +103,7 @@ QByteArray Pbkdf2Sha512::derive(const QByteArray &password, const QByteArray &sa
         for (int i = 0; i < stateWords; ++i)
             sum[i] ^= state.h[i];
     }
-    for (int i = 0; i < stateWords; ++i)
-        qToBigEndian<quint64>(sum[i], block + 8 * i);
+    qToBigEndian<quint64>(sum, stateWords, block);
     const QByteArray derived(reinterpret_cast<const char *>(block), keyLength);
     OPENSSL_cleanse(block, sizeof block);
     OPENSSL_cleanse(sum, sizeof sum);
