@@ -4,6 +4,7 @@
 #include "Platform.h"
 #include "shared/AppSettings.h"
 #include "shared/CommandLine.h"
+#include "shared/OpenGlDriverPreload.h"
 #include "shared/Paths.h"
 #include "shared/QmlCompileCache.h"
 #include "shared/SharedOpenGlContext.h"
@@ -102,7 +103,8 @@ void showErrorBox(const QString &libraryError)
     QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error"), text, QMessageBox::Ok);
 }
 
-int loadAndRun(QLibrary &library, QSplashScreen &splash, std::unique_ptr<Platform> &crashHandler)
+int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &driverPreload,
+    std::unique_ptr<Platform> &crashHandler)
 {
     if (!library.load()) {
         qWarning() << "Can not load library! isLoaded:" << library.isLoaded() << "Error:" << library.errorString();
@@ -123,6 +125,9 @@ int loadAndRun(QLibrary &library, QSplashScreen &splash, std::unique_ptr<Platfor
         return 1;
     }
     crashHandler.reset(setupCrashHandler(versionText));
+    // The launcher's own loads are done, and the library's first steps load nothing before its first window's
+    // OpenGL context: the loads ahead hold the loader's lock while the GUI thread needs it least.
+    driverPreload.start();
     run(&splash);
     return 0;
 }
@@ -202,9 +207,11 @@ int main(int argc, char *argv[])
     qDebug() << "Try loading library" << library->fileName();
 
     std::unique_ptr<Platform> crashHandler;
-    const int exitCode = loadAndRun(*library, *splash, crashHandler);
+    auto driverPreload = std::make_unique<OpenGlDriverPreload>();
+    const int exitCode = loadAndRun(*library, *splash, *driverPreload, crashHandler);
 
     crashHandler.reset();
+    driverPreload.reset();
     library.reset();
     splash.reset();
     splashPixmap.reset();
