@@ -8,12 +8,14 @@
 #include "shared/Paths.h"
 #include "shared/QmlCompileCache.h"
 #include "shared/SharedOpenGlContext.h"
+#include "shared/StartupWorker.h"
 #include "shared/VraxDesktopApplication.h"
 #include "shared/platform/HeapArenas.h"
 #include "shared/platform/UserIdentity.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibrary>
 #include <QMessageBox>
@@ -178,6 +180,11 @@ int main(int argc, char *argv[])
         splash->show();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // The first font asked for reads the system's font configuration and lists its fonts, milliseconds of parsing on
+    // the GUI thread as the desktop library installs its own fonts; Qt's font database may be filled from any thread,
+    // and nothing before that asks for a font: it is filled on a worker meanwhile.
+    auto fontDatabase = std::make_unique<StartupWorker>();
+    fontDatabase->start([] { QFontDatabase::families(); });
 
     QDir().mkpath(appDataFolderPath());
     QDir().mkpath(cacheFolderPath());
@@ -212,6 +219,7 @@ int main(int argc, char *argv[])
 
     crashHandler.reset();
     driverPreload.reset();
+    fontDatabase.reset();
     library.reset();
     splash.reset();
     splashPixmap.reset();

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QThread>
 #include <dlfcn.h>
 #include <link.h>
 #include <sys/stat.h>
@@ -78,20 +77,10 @@ void load()
 
 } // namespace OpenGlDriverPreloadInternal
 
-OpenGlDriverPreload::OpenGlDriverPreload() = default;
-
-OpenGlDriverPreload::~OpenGlDriverPreload()
-{
-    if (m_thread)
-        m_thread->wait();
-}
-
 void OpenGlDriverPreload::start()
 {
-    if (m_thread || !OpenGlDriverPreloadInternal::drawsThroughMesaGlx())
-        return;
-    m_thread.reset(QThread::create(&OpenGlDriverPreloadInternal::load));
-    m_thread->start();
+    if (!m_worker.isStarted() && OpenGlDriverPreloadInternal::drawsThroughMesaGlx())
+        m_worker.start(&OpenGlDriverPreloadInternal::load);
 }
 
 QString OpenGlDriverPreload::driverPath(const QString &glxFolder)

@@ -1,25 +1,18 @@
 #pragma once
 
-#include <QString>
-#include <memory>
+#include "shared/StartupWorker.h"
 
-class QThread;
+#include <QString>
 
 // The first OpenGL context (made with the first window that may show web or Qt Quick pages) loads the OpenGL
 // driver's shared libraries on the GUI thread: Mesa's GLX library, then its DRI driver with LLVM, a few tens of
 // milliseconds of linking before that window shows. This loads the same files the same way on a worker, while the
 // GUI thread does other work, so that the context finds them loaded. It makes no OpenGL or GLX call: the driver's
 // set-up and the context stay with the GUI thread, where Qt learns which driver it has before it trusts it with
-// threads of its own.
+// threads of its own. Destroyed, it waits for the loads to end.
 class OpenGlDriverPreload
 {
 public:
-    OpenGlDriverPreload();
-    // Waits for the loads to end.
-    ~OpenGlDriverPreload();
-    OpenGlDriverPreload(const OpenGlDriverPreload &) = delete;
-    OpenGlDriverPreload &operator=(const OpenGlDriverPreload &) = delete;
-
     // Starts the loads when the application draws on an X display through GLX with Mesa; otherwise, and once
     // started already, does nothing. After the application object.
     void start();
@@ -30,5 +23,5 @@ public:
     static QString driverPath(const QString &glxFolder);
 
 private:
-    std::unique_ptr<QThread> m_thread;
+    StartupWorker m_worker;
 };
