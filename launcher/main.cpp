@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QSslSocket>
 #include <QSurfaceFormat>
 #include <memory>
 
@@ -105,7 +106,7 @@ void showErrorBox(const QString &libraryError)
     QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error"), text, QMessageBox::Ok);
 }
 
-int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &driverPreload,
+int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &driverPreload, StartupWorker &tlsBackend,
     std::unique_ptr<Platform> &crashHandler)
 {
     if (!library.load()) {
@@ -130,6 +131,9 @@ int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &dr
     // The launcher's own loads are done, and the library's first steps load nothing before its first window's
     // OpenGL context: the loads ahead hold the loader's lock while the GUI thread needs it least.
     driverPreload.start();
+    // The accounts read once the database's key has come hold certificates, the first of which loads the TLS
+    // backend and sets up OpenSSL; Qt's TLS backends may be set up on any thread.
+    tlsBackend.start([] { QSslSocket::supportsSsl(); });
     run(&splash);
     return 0;
 }
@@ -215,10 +219,12 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<Platform> crashHandler;
     auto driverPreload = std::make_unique<OpenGlDriverPreload>();
-    const int exitCode = loadAndRun(*library, *splash, *driverPreload, crashHandler);
+    auto tlsBackend = std::make_unique<StartupWorker>();
+    const int exitCode = loadAndRun(*library, *splash, *driverPreload, *tlsBackend, crashHandler);
 
     crashHandler.reset();
     driverPreload.reset();
+    tlsBackend.reset();
     fontDatabase.reset();
     library.reset();
     splash.reset();
