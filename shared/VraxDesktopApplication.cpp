@@ -10,6 +10,7 @@
 #include "FieldCaretPrimer.h"
 #include "ModalDialogCloser.h"
 #include "ScrollAreaAccessible.h"
+#include "StackedWidgetAccessible.h"
 #include "platform/TerminationSignals.h"
 #include "platform/UserIdentity.h"
 
@@ -45,6 +46,7 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     installEventFilter(new ContextMenuKey(this));
     installEventFilter(new FieldCaretPrimer(this));
     ScrollAreaAccessible::install();
+    StackedWidgetAccessible::install();
 }
 
 void VraxDesktopApplication::startLogging()

@@ -303,6 +303,8 @@ void QuickTipsDialog::showPage(int pId)
     if (found != m_pages.cend()) {
         QuickTipsPage *page = *found;
         m_stack->setCurrentWidget(page);
+        // A screen reader names the pane by the tip it shows as the focus enters the tip's text.
+        m_stack->setAccessibleName(page->title());
         const bool numbered = m_newTipsMode && !page->isSeen();
         page->setHeadline(numbered, int(m_unseenIds.indexOf(pId)) + 1, m_unseenTotal);
         page->setSeen(true);

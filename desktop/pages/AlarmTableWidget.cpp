@@ -63,6 +63,8 @@ void AlarmTableWidget::setupForm()
     m_tableActionWidget = addTableActionBar(this, layout, 375);
     m_tableView = new VraxTableView(this);
     m_tableView->setObjectName(QStringLiteral("alarmsTableView"));
+    // Named as the tab it shows on.
+    m_tableView->setAccessibleName(tr("Alarms"));
     setupSensorTable(m_tableView);
     m_tableView->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);

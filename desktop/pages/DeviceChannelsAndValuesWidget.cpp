@@ -175,6 +175,7 @@ void DeviceChannelsAndValuesWidget::setupForm()
     tableColumn->addWidget(m_headerWidget);
     m_sensorsTable = new VraxTableView(this);
     m_sensorsTable->setObjectName(QStringLiteral("sensorsTable"));
+    m_sensorsTable->setAccessibleName(tr("Sensors"));
     tableColumn->addWidget(m_sensorsTable);
     left->addLayout(tableColumn);
     auto *recommended = new QHBoxLayout;

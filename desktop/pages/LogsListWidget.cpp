@@ -144,6 +144,8 @@ void LogsListWidget::load(Account *account, bool objectHistory)
         m_filterQuery.clear();
     }
     setupColumns(objectHistory);
+    // Named as the tab that shows an object's log or history.
+    m_tableView->setAccessibleName(objectHistory ? tr("History") : tr("Log"));
 }
 
 void LogsListWidget::setupColumns(bool objectHistory)

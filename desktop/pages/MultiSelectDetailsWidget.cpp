@@ -12,6 +12,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/MultiGraphWidget.h"
 #include "desktop/pages/MultiselectTableWidget.h"
+#include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/records/AccountIdentifier.h"
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
@@ -85,7 +86,8 @@ MultiSelectDetailsWidget::MultiSelectDetailsWidget(QWidget *parent)
     m_tabBar->setTabData(m_tabBar->addTab(tr("Graphs")), GraphsTab);
     keepTabsWhole();
     setComboBoxName(m_graphSelectionComboBox, tr("Graph period"));
-    m_graphSelectionComboBox->addItems({ tr("Live"), tr("2 days"), tr("30 days"), tr("365 days") });
+    for (int graphId = 0; graphId <= 3; ++graphId)
+        m_graphSelectionComboBox->addItem(graphPeriodName(graphId));
     connect(m_bulkActionWidget, &BulkActionsWidget::statusActionTriggered, this,
         &MultiSelectDetailsWidget::bulkStatusActionTriggered);
     connect(m_tabBar, &QTabBar::currentChanged, this, &MultiSelectDetailsWidget::tabChanged);

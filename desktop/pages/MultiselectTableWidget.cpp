@@ -223,6 +223,8 @@ void MultiselectTableWidget::setupForm()
     layout->addWidget(header);
     m_tableView = new VraxTableView(this);
     m_tableView->setObjectName(QStringLiteral("multiselectTableView"));
+    // Named as the tab it shows on.
+    m_tableView->setAccessibleName(tr("Overview"));
     m_tableView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tableView->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_tableView->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

@@ -30,6 +30,7 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <iterator>
 #include <memory>
 
 QToolButton *pageHeaderButton(QWidget *parent, const char *name, const QString &icon)
@@ -246,6 +247,16 @@ BaseNavigationParameters *sensorRowNavigation(int accountSqlId, const QModelInde
     const QModelIndex row = index.siblingAtColumn(0);
     return DevicesNavigationParameters::create()->setObject(
         accountSqlId, row.data(ObjectRoles::ObjIdRole).toInt(), row.data(ObjectRoles::SecondaryId).toInt());
+}
+
+QString graphPeriodName(int graphId)
+{
+    static const char *const periods[]
+        = { QT_TRANSLATE_NOOP("ObjectPage", "Live"), QT_TRANSLATE_NOOP("ObjectPage", "2 days"),
+              QT_TRANSLATE_NOOP("ObjectPage", "30 days"), QT_TRANSLATE_NOOP("ObjectPage", "365 days") };
+    return graphId >= 0 && graphId < int(std::size(periods))
+        ? QCoreApplication::translate("ObjectPage", periods[graphId])
+        : QString();
 }
 
 int sentStatusPolls(const Account *account)

@@ -58,6 +58,9 @@ void setupSensorTable(VraxTableView *table);
 BaseNavigationParameters *sensorRowNavigation(int accountSqlId, const QModelIndex &index);
 // The account's count of status polls sent; -1 without an account.
 int sentStatusPolls(const Account *account);
+
+// The period a graph of that number (0 to 3) shows: "Live", "2 days", "30 days", "365 days".
+QString graphPeriodName(int graphId);
 // Whether what was asked for at that count of the account's polls sent shows what its last applied poll announced: it
 // was asked for after that poll was sent.
 bool askedSinceAppliedPoll(const Account *account, int askedAtPoll);

@@ -207,6 +207,7 @@ void SysInfoItemWidget::load(int accountSqlId, int deviceId, int category)
     }
     m_model->setHorizontalHeaderLabels(headers);
     m_sectionName->setText(categoryTitle(m_category));
+    m_table->setAccessibleName(categoryTitle(m_category));
     setupColumns();
     requestSysInfo(GetSysInfoRequest::State);
 }

@@ -6,6 +6,7 @@
 #include "desktop/core/CentralInformationManager.h"
 #include "desktop/model/DatasetJsonMarshaller.h"
 #include "desktop/model/InfiniteLoadItemModel.h"
+#include "desktop/pages/ObjectPageHelpers.h"
 #include "desktop/storage/Account.h"
 
 #include <QHeaderView>
@@ -97,6 +98,8 @@ void ValueTableWidget::load(Account *account, int objId, int graphId)
         return;
     m_objId = objId;
     m_graphId = graphId;
+    // Beside the graphs of every period, each table is named by the period it lists.
+    m_tableView->setAccessibleName(graphPeriodName(graphId));
     m_accountSqlId = account->sqlId();
     ++m_loadNumber;
     // Only the newest load may change the columns.

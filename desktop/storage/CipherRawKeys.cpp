@@ -1,5 +1,6 @@
 #include "CipherRawKeys.h"
 
+#include "Pbkdf2Sha512.h"
 #include "VraxCryptKeyResolver.h"
 
 #include <QCryptographicHash>
@@ -11,9 +12,7 @@
 #include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QtConcurrent/QtConcurrentRun>
-#include <cstring>
 #include <openssl/crypto.h>
-#include <openssl/sha.h>
 
 namespace {
 // The parameters of the cipher's SQLCipher 4 scheme that the connections ask for.
@@ -52,70 +51,9 @@ QByteArray newSalt()
     return salt;
 }
 
-// The low-level digest calls are deprecated in OpenSSL 3 but kept there; through the EVP layer, each of the 512,000
-// hashes of a derivation costs more in context copies than in hashing, and the derivation takes twice as long.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-
-// HMAC-SHA-512 of data, with the key's inner and outer pads hashed once beforehand.
-void hmac(const SHA512_CTX &inner, const SHA512_CTX &outer, const unsigned char *data, size_t size,
-    unsigned char digest[SHA512_DIGEST_LENGTH])
-{
-    SHA512_CTX context = inner;
-    SHA512_Update(&context, data, size);
-    SHA512_Final(digest, &context);
-    context = outer;
-    SHA512_Update(&context, digest, SHA512_DIGEST_LENGTH);
-    SHA512_Final(digest, &context);
-    OPENSSL_cleanse(&context, sizeof context);
-}
-
-// PBKDF2 with HMAC-SHA-512, as the cipher derives a key: one block, as the key is shorter than a digest.
-QByteArray pbkdf2Sha512(const QByteArray &password, const QByteArray &salt)
-{
-    static_assert(keyLength <= SHA512_DIGEST_LENGTH, "a key of one block");
-    unsigned char hmacKey[SHA512_CBLOCK] = {};
-    if (password.size() > SHA512_CBLOCK)
-        SHA512(reinterpret_cast<const unsigned char *>(password.constData()), size_t(password.size()), hmacKey);
-    else
-        std::memcpy(hmacKey, password.constData(), size_t(password.size()));
-    unsigned char pad[SHA512_CBLOCK];
-    SHA512_CTX inner;
-    SHA512_CTX outer;
-    for (int i = 0; i < SHA512_CBLOCK; ++i)
-        pad[i] = hmacKey[i] ^ 0x36;
-    SHA512_Init(&inner);
-    SHA512_Update(&inner, pad, SHA512_CBLOCK);
-    for (int i = 0; i < SHA512_CBLOCK; ++i)
-        pad[i] = hmacKey[i] ^ 0x5c;
-    SHA512_Init(&outer);
-    SHA512_Update(&outer, pad, SHA512_CBLOCK);
-
-    // The first round hashes the salt and the number of the block, each later one the round before it.
-    QByteArray first = salt + QByteArray::fromRawData("\0\0\0\1", 4);
-    unsigned char round[SHA512_DIGEST_LENGTH];
-    unsigned char block[SHA512_DIGEST_LENGTH];
-    hmac(inner, outer, reinterpret_cast<const unsigned char *>(first.constData()), size_t(first.size()), round);
-    std::memcpy(block, round, sizeof block);
-    for (int i = 1; i < kdfIterations; ++i) {
-        hmac(inner, outer, round, sizeof round, round);
-        for (int j = 0; j < SHA512_DIGEST_LENGTH; ++j)
-            block[j] ^= round[j];
-    }
-    const QByteArray key(reinterpret_cast<const char *>(block), keyLength);
-    OPENSSL_cleanse(hmacKey, sizeof hmacKey);
-    OPENSSL_cleanse(pad, sizeof pad);
-    OPENSSL_cleanse(round, sizeof round);
-    OPENSSL_cleanse(block, sizeof block);
-    OPENSSL_cleanse(&inner, sizeof inner);
-    OPENSSL_cleanse(&outer, sizeof outer);
-    return key;
-}
-#pragma GCC diagnostic pop
-
 QString deriveRawKey(const QByteArray &password, const QByteArray &salt)
 {
-    QByteArray raw = pbkdf2Sha512(password, salt);
+    QByteArray raw = Pbkdf2Sha512::derive(password, salt, kdfIterations, keyLength);
     const QString key = QStringLiteral("x'%1'").arg(QString::fromLatin1(raw.toHex()));
     OPENSSL_cleanse(raw.data(), size_t(raw.size()));
     return key;

@@ -1,5 +1,6 @@
 #include "VraxCryptKeyResolver.h"
 
+#include "SecretServiceLookup.h"
 #include "shared/Paths.h"
 
 #include <QDebug>
@@ -233,10 +234,17 @@ void VraxCryptKeyResolver::fail(const QString &reason)
 
 VraxCryptKeyResolver::ReadResult VraxCryptKeyResolver::readKeychain()
 {
+    // The store's time-out covers both ways of asking it together.
+    const QDeadlineTimer deadline(m_timeoutMs);
+    if (const auto stored
+        = SecretServiceLookup::unlockedText(QLatin1String(serviceName), QLatin1String(entryKey), deadline)) {
+        m_key = *stored;
+        return ReadResult::Found;
+    }
     auto *job = new QKeychain::ReadPasswordJob(QLatin1String(serviceName));
     job->setAutoDelete(false);
     job->setKey(QLatin1String(entryKey));
-    if (!VraxCryptKeyResolverInternal::runJob(job, m_timeoutMs)) {
+    if (!VraxCryptKeyResolverInternal::runJob(job, int(deadline.remainingTime()))) {
         fail(tr("the credential store did not answer within %n second(s)", nullptr, m_timeoutMs / 1000));
         return ReadResult::Failed;
     }

@@ -129,6 +129,7 @@ void SettingsDeviceToolsWidget::buildForm()
     pageLayout->setContentsMargins(0, 0, 0, 0);
     m_listView = new VraxListView(page);
     m_listView->setObjectName(QStringLiteral("listView"));
+    m_listView->setAccessibleName(tr("Device Tools"));
     m_listView->setFrameShape(QFrame::Box);
     m_listView->setFrameShadow(QFrame::Plain);
     m_listView->setEditTriggers(QAbstractItemView::NoEditTriggers);

@@ -62,6 +62,9 @@ QStackedWidget *AbstractSensorView::createPages(QWidget *parent)
     m_listView = pages.listView;
     m_tablePage = pages.tablePage;
     m_tableView = pages.tableView;
+    // A screen reader names the list or table by the view it shows, as the focus enters it.
+    m_listView->setAccessibleName(title(true));
+    m_tableView->setAccessibleName(title(true));
     for (QAbstractItemView *view :
         { static_cast<QAbstractItemView *>(m_listView), static_cast<QAbstractItemView *>(m_tableView) }) {
         connect(view, &QWidget::customContextMenuRequested, this,

@@ -137,6 +137,7 @@ void LibrariesView::setupForm(bool readOnly)
             QStringLiteral(":/actionicons/resources/graphics/action_add_report.svg"), tr("Add a library"));
     m_treeView = new VraxTreeView(treeLayout->parentWidget());
     m_treeView->setObjectName(QStringLiteral("treeView"));
+    m_treeView->setAccessibleName(title(true));
     m_treeView->setFrameShape(QFrame::NoFrame);
     m_treeView->setEditTriggers(QAbstractItemView::NoEditTriggers);
     treeLayout->addWidget(m_treeView);

@@ -240,6 +240,7 @@ void LibraryTableSectionWidget::setTitle(const QString &title)
 void LibraryTableSectionWidget::showTitle()
 {
     m_toggleButton->setText(QStringLiteral(" ") + withoutShortcutMarks(m_title));
+    m_tableView->setAccessibleName(withoutShortcutMarks(m_title));
 }
 
 void LibraryTableSectionWidget::reload(bool silent)

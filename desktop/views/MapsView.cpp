@@ -113,6 +113,7 @@ void MapsView::setupForm(bool readOnly)
             QStringLiteral(":/actionicons/resources/graphics/action_new_map.svg"), tr("Add a map"));
     m_mapsList = new VraxListView(listLayout->parentWidget());
     m_mapsList->setObjectName(QStringLiteral("mapsList"));
+    m_mapsList->setAccessibleName(title(true));
     m_mapsList->setFrameShape(QFrame::NoFrame);
     m_mapsList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_mapsList->setSelectionMode(QAbstractItemView::ExtendedSelection);

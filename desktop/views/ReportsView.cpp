@@ -132,6 +132,7 @@ void ReportsView::setupForm()
 
     m_reportList = new VraxListView(listLayout->parentWidget());
     m_reportList->setObjectName(QStringLiteral("reportListView"));
+    m_reportList->setAccessibleName(title(true));
     m_reportList->setFrameShape(QFrame::NoFrame);
     m_reportList->setFrameShadow(QFrame::Plain);
     m_reportList->setEditTriggers(QAbstractItemView::NoEditTriggers);

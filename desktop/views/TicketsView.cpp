@@ -134,6 +134,7 @@ void TicketsView::setupForm()
     paneLayout->addWidget(createHeader(pane));
     m_tableView = new VraxTableView(pane);
     m_tableView->setObjectName(QStringLiteral("tableView"));
+    m_tableView->setAccessibleName(title(true));
     MainViewParts::setupPlainTable(m_tableView, QAbstractItemView::ExtendedSelection);
     m_tableView->setSizeAdjustPolicy(QAbstractScrollArea::AdjustIgnored);
     m_tableView->setShowGrid(false);

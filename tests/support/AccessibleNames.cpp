@@ -10,7 +10,10 @@ namespace {
 const QSet<QAccessible::Role> interactiveRoles { QAccessible::PushButton, QAccessible::CheckBox,
     QAccessible::RadioButton, QAccessible::ComboBox, QAccessible::EditableText, QAccessible::SpinBox,
     QAccessible::Slider, QAccessible::Dial, QAccessible::PageTab, QAccessible::MenuItem, QAccessible::ButtonMenu,
-    QAccessible::ButtonDropDown, QAccessible::ButtonDropGrid, QAccessible::Link, QAccessible::HotkeyField };
+    QAccessible::ButtonDropDown, QAccessible::ButtonDropGrid, QAccessible::Link, QAccessible::HotkeyField,
+    // A screen reader announces these as the focus enters them, by name and role: unnamed, the user hears only
+    // "layered pane" or "list" and not where the focus went.
+    QAccessible::LayeredPane, QAccessible::List, QAccessible::Table, QAccessible::Tree };
 
 bool labelled(QAccessibleInterface *control)
 {

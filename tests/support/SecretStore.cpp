@@ -29,13 +29,13 @@ QString lookup(const QString &service, const QString &entry)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-bool store(const QString &service, const QString &entry, const QString &secret)
+bool store(const QString &service, const QString &entry, const QString &secret, const QString &type)
 {
     QProcess process;
     SecretStoreInternal::startTool(process, QStringLiteral("store"),
         QStringList { QStringLiteral("--label=vrax test") } + SecretStoreInternal::attributes(service, entry)
-            + QStringList { QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain"), QStringLiteral("type"),
-                QStringLiteral("plaintext") });
+            + QStringList {
+                QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain"), QStringLiteral("type"), type });
     process.write(secret.toUtf8());
     process.closeWriteChannel();
     process.waitForFinished(10000);

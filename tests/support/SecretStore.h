@@ -8,6 +8,8 @@
 namespace SecretStore {
 // The stored text, or a null string when there is no such entry.
 QString lookup(const QString &service, const QString &entry);
-bool store(const QString &service, const QString &entry, const QString &secret);
+// Stored as qtkeychain stores a text; "base64" as type is how it stores bytes.
+bool store(const QString &service, const QString &entry, const QString &secret,
+    const QString &type = QStringLiteral("plaintext"));
 void clear(const QString &service, const QString &entry);
 } // namespace SecretStore

@@ -37,8 +37,9 @@ Rectangle {
         clip: true
         model: DashboardGlobals.dashboardWidgetModel
         ScrollBar.vertical: ScrollBar {}
-        // The tiles are the items of a list for a screen reader.
+        // The tiles are the items of a list for a screen reader, named as the page.
         Accessible.role: Accessible.List
+        Accessible.name: qsTr("Dashboard")
         // The view scrolls only where the keyboard goes (below), not to every cell that becomes the current one.
         highlightFollowsCurrentItem: false
 

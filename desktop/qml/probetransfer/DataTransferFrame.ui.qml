@@ -77,6 +77,8 @@ Item {
             StackView {
                 id: stackView
                 objectName: "stackView"
+                // A screen reader names the pane by the step it shows, as its tab reads.
+                Accessible.name: Logic.pageName(stackView.depth)
                 anchors.fill: parent
                 implicitWidth: DesignSystemConstants.widthContentMax
                 implicitHeight: 400

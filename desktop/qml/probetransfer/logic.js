@@ -34,6 +34,16 @@ function selectProbesButtonText(level) {
     return level > 3 ? qsTr("Probes selected") : qsTr("Select probes")
 }
 
+// The page of that level as its tab names it while it is open.
+function pageName(level) {
+    switch (level) {
+    case 1: return selectServersButtonText(level)
+    case 2: return configurationCheckButtonText(level)
+    case 3: return selectProbesButtonText(level)
+    default: return qsTr("Summary")
+    }
+}
+
 function nextButtonText(level, transferDone) {
     if (level === 4)
         return transferDone ? qsTr("Close") : qsTr("Start transfer")

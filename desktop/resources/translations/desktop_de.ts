@@ -98,7 +98,7 @@
 <context>
     <name>AbstractSensorView</name>
     <message>
-        <location filename="../../views/AbstractSensorView.cpp" line="+91"/>
+        <location filename="../../views/AbstractSensorView.cpp" line="+94"/>
         <source>Sort</source>
         <translation>Sortieren</translation>
     </message>
@@ -151,12 +151,13 @@
 <context>
     <name>AccountEditDialog</name>
     <message>
-        <location filename="../../dialogs/AccountEditDialog.cpp" line="+43"/>
+        <location filename="../../dialogs/AccountEditDialog.cpp" line="+46"/>
         <source>Edit Account</source>
         <translation>Konto bearbeiten</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="-27"/>
+        <location line="+31"/>
         <source>New Account</source>
         <translation>Neues Konto</translation>
     </message>
@@ -196,7 +197,7 @@
     </message>
     <message>
         <location line="+23"/>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+198"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="+203"/>
         <source>Password</source>
         <translation>Passwort</translation>
     </message>
@@ -221,12 +222,12 @@
         <translation>Mit Auth0 anmelden</translation>
     </message>
     <message>
-        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="-105"/>
+        <location filename="../../dialogs/AccountSettingsWidget.cpp" line="-109"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location line="+105"/>
+        <location line="+109"/>
         <source>Stored password</source>
         <translation>Gespeichertes Passwort</translation>
     </message>
@@ -324,7 +325,7 @@
 <context>
     <name>ActionRename</name>
     <message>
-        <location filename="../../dialogs/ActionRename.cpp" line="+54"/>
+        <location filename="../../dialogs/ActionRename.cpp" line="+56"/>
         <source>New name</source>
         <translation>Neuer Name</translation>
     </message>
@@ -332,8 +333,8 @@
 <context>
     <name>AddDialog</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/AddDialog.qml" line="+87"/>
-        <location line="+47"/>
+        <location filename="../../qml/polyvane/dashboard/AddDialog.qml" line="+91"/>
+        <location line="+48"/>
         <source>New widget</source>
         <translation>Neues Widget</translation>
     </message>
@@ -383,22 +384,22 @@
         <translation>Alle Objekte auswählen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Delete widget</source>
         <translation>Widget löschen</translation>
     </message>
@@ -465,7 +466,7 @@
         <translation>Sensoren suchen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Enter search criteria</source>
         <translation>Suchbegriff eingeben</translation>
     </message>
@@ -485,7 +486,7 @@
         <translation>Suchen Sie Sensoren nach ID, Name, Tag oder eigenem Tag</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
         <source>Select All</source>
         <translation>Alle auswählen</translation>
     </message>
@@ -498,7 +499,12 @@
 <context>
     <name>AlarmTableWidget</name>
     <message>
-        <location filename="../../pages/AlarmTableWidget.cpp" line="+81"/>
+        <location filename="../../pages/AlarmTableWidget.cpp" line="+67"/>
+        <source>Alarms</source>
+        <translation>Alarme</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -896,7 +902,7 @@
     </message>
     <message>
         <location line="+413"/>
-        <location line="+59"/>
+        <location line="+62"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
         <translation>Ungültiges JSON</translation>
@@ -1032,7 +1038,7 @@
 <context>
     <name>CategorySearchResults</name>
     <message>
-        <location filename="../../qml/polyvane/search/CategorySearchResults.qml" line="+58"/>
+        <location filename="../../qml/polyvane/search/CategorySearchResults.qml" line="+59"/>
         <source>Show more</source>
         <translation>Mehr anzeigen</translation>
     </message>
@@ -1079,11 +1085,12 @@
     </message>
     <message>
         <location line="+13"/>
+        <location line="+5"/>
         <source>Certificate</source>
         <translation>Zertifikat</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>SHA1 Fingerprint</source>
         <translation>SHA1-Fingerabdruck</translation>
     </message>
@@ -1126,8 +1133,8 @@
         <translation>Aussteller</translation>
     </message>
     <message>
-        <location filename="../../api/CertificateTrustDialog.cpp" line="+43"/>
-        <location line="+29"/>
+        <location filename="../../api/CertificateTrustDialog.cpp" line="+45"/>
+        <location line="+26"/>
         <source>Show Details</source>
         <translation>Details anzeigen</translation>
     </message>
@@ -1137,7 +1144,7 @@
         <translation>Details ausblenden</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+29"/>
         <source>Expired On</source>
         <translation>Abgelaufen am</translation>
     </message>
@@ -1145,12 +1152,13 @@
 <context>
     <name>ChannelsListWidget</name>
     <message>
-        <location filename="../../pages/ChannelsListWidget.cpp" line="+33"/>
+        <location filename="../../pages/ChannelsListWidget.cpp" line="+34"/>
+        <location line="+5"/>
         <source>Channel</source>
         <translation>Kanal</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="-5"/>
         <source>ID</source>
         <translation>ID</translation>
     </message>
@@ -1170,7 +1178,7 @@
         <translation>Maximum</translation>
     </message>
     <message>
-        <location line="+32"/>
+        <location line="+38"/>
         <source>Show hidden channels</source>
         <translation>Ausgeblendete Kanäle anzeigen</translation>
     </message>
@@ -1178,13 +1186,13 @@
 <context>
     <name>CheckConnection</name>
     <message>
-        <location filename="../../qml/templatetransfer/CheckConnection.qml" line="+19"/>
-        <location line="+98"/>
+        <location filename="../../qml/templatetransfer/CheckConnection.qml" line="+21"/>
+        <location line="+99"/>
         <source>Check connection</source>
         <translation>Verbindung prüfen</translation>
     </message>
     <message>
-        <location line="-97"/>
+        <location line="-98"/>
         <source>Select templates</source>
         <translation>Vorlagen auswählen</translation>
     </message>
@@ -1209,7 +1217,7 @@
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>All servers must successfully connect to Vrax Polyvane in order to transfer templates. The connectivity test might take a moment. If the connection fails, check the proxy or network settings of the respective server.</source>
         <translation>Alle Server müssen sich erfolgreich mit Vrax Polyvane verbinden, damit Vorlagen übertragen werden können. Die Verbindungsprüfung kann einen Moment dauern. Schlägt die Verbindung fehl, prüfen Sie die Proxy- oder Netzwerkeinstellungen des jeweiligen Servers.</translation>
     </message>
@@ -1390,11 +1398,12 @@
     <name>CompareWindow</name>
     <message>
         <location filename="../../pages/CompareWindow.cpp" line="+98"/>
+        <location line="+29"/>
         <source>Compare Sensors</source>
         <translation>Sensoren vergleichen</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="-14"/>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
     </message>
@@ -1404,7 +1413,7 @@
         <translation>Neu laden</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+148"/>
         <source>Go to Sensor...</source>
         <translation>Zum Sensor wechseln...</translation>
     </message>
@@ -1417,7 +1426,7 @@
 <context>
     <name>ConfigComparison.ui</name>
     <message>
-        <location filename="../../qml/probetransfer/ConfigComparison.ui.qml" line="+26"/>
+        <location filename="../../qml/probetransfer/ConfigComparison.ui.qml" line="+29"/>
         <source>Configuration check</source>
         <translation>Konfigurationsprüfung</translation>
     </message>
@@ -1756,7 +1765,7 @@
         <translation>Dieses Gerät hat eine leere oder ungültige Dienst-URL.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+68"/>
         <source>The server refused the action.</source>
         <translation>Der Server hat die Aktion abgelehnt.</translation>
     </message>
@@ -2169,7 +2178,7 @@
         <translation>Enthaltene Sensoren</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+41"/>
         <source>Remove</source>
         <translation>Entfernen</translation>
     </message>
@@ -2240,29 +2249,30 @@
 <context>
     <name>DependenciesWidget</name>
     <message>
-        <location filename="../../dialogs/DependenciesWidget.cpp" line="+26"/>
-        <location line="+99"/>
+        <location filename="../../dialogs/DependenciesWidget.cpp" line="+29"/>
+        <location line="+100"/>
         <source>Probe</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location line="-97"/>
-        <location line="+97"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="-95"/>
+        <location line="-96"/>
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
     <message>
         <location line="+64"/>
+        <location line="+8"/>
         <source>Object dependencies</source>
         <translation>Objektabhängigkeiten</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+24"/>
         <source>Used by</source>
         <translation>Verwendet von</translation>
     </message>
@@ -2285,24 +2295,25 @@
 <context>
     <name>DeviceChannelsAndValuesWidget</name>
     <message>
-        <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+164"/>
-        <location line="+106"/>
+        <location filename="../../pages/DeviceChannelsAndValuesWidget.cpp" line="+167"/>
+        <location line="+11"/>
+        <location line="+121"/>
         <source>Sensors</source>
         <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-65"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+41"/>
+        <location line="+65"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-65"/>
         <source>Last Value</source>
         <translation>Letzter Wert</translation>
     </message>
@@ -2317,7 +2328,7 @@
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="+41"/>
+        <location line="+65"/>
         <source>DNS/IP</source>
         <translation>DNS/IP</translation>
     </message>
@@ -2442,7 +2453,7 @@
 <context>
     <name>DeviceToolHelper</name>
     <message>
-        <location filename="../../tools/DeviceToolHelper.cpp" line="+137"/>
+        <location filename="../../tools/DeviceToolHelper.cpp" line="+138"/>
         <source>Device Tool</source>
         <translation>Gerätewerkzeug</translation>
     </message>
@@ -2500,7 +2511,7 @@
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+76"/>
         <source>Add Sensor...</source>
         <translation>Sensor hinzufügen...</translation>
     </message>
@@ -2510,7 +2521,7 @@
         <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
-        <location line="+170"/>
+        <location line="+229"/>
         <source>Scan Now</source>
         <translation>Jetzt scannen</translation>
     </message>
@@ -2556,7 +2567,7 @@
 <context>
     <name>DevicesView</name>
     <message>
-        <location filename="../../views/DevicesView.cpp" line="+147"/>
+        <location filename="../../views/DevicesView.cpp" line="+155"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2581,7 +2592,7 @@
         <translation>Intervall</translation>
     </message>
     <message>
-        <location line="+251"/>
+        <location line="+295"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -2656,7 +2667,7 @@
 <context>
     <name>DiscardDialog</name>
     <message>
-        <location filename="../../qml/polyvane/sets/DiscardDialog.qml" line="+29"/>
+        <location filename="../../qml/polyvane/sets/DiscardDialog.qml" line="+31"/>
         <source>If you close the dialog, you will lose all unsaved changes.</source>
         <translation>Wenn Sie den Dialog schließen, gehen alle nicht gespeicherten Änderungen verloren.</translation>
     </message>
@@ -2686,7 +2697,7 @@
         <translation>Verwerfen</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
     </message>
@@ -2848,7 +2859,7 @@
         <translation>Name des Polyvane-Sets</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+12"/>
         <source>Enter a meaningful name</source>
         <translation>Geben Sie einen aussagekräftigen Namen ein</translation>
     </message>
@@ -2858,7 +2869,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -2927,12 +2938,12 @@
     <name>FavDevicesView</name>
     <message>
         <location filename="../../views/FavDevicesView.cpp" line="+60"/>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
     <message>
-        <location line="-94"/>
+        <location line="-98"/>
         <source>Down</source>
         <translation>Fehler</translation>
     </message>
@@ -2973,30 +2984,30 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+94"/>
+        <location line="+98"/>
         <source>DNS/IP</source>
         <translation>DNS/IP</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Message</source>
         <translation>Meldung</translation>
     </message>
     <message>
-        <location line="-94"/>
-        <location line="+94"/>
+        <location line="-98"/>
+        <location line="+98"/>
         <source>Location</source>
         <translation>Standort</translation>
     </message>
     <message>
-        <location line="-93"/>
-        <location line="+93"/>
+        <location line="-97"/>
+        <location line="+97"/>
         <source>Probe &gt; Group &gt; Device</source>
         <translation>Probe &gt; Gruppe &gt; Gerät</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+33"/>
         <source>Favorites</source>
         <translation>Favoriten</translation>
     </message>
@@ -3049,7 +3060,7 @@
         <translation>Feedback senden | Support kontaktieren</translation>
     </message>
     <message>
-        <location line="+39"/>
+        <location line="+40"/>
         <source>Vrax securely transmits your feedback or support question to Bremwick via the Vrax Cloud. Make sure that your Vrax server can reach this URL:</source>
         <translation>Vrax überträgt Ihr Feedback oder Ihre Supportanfrage sicher über die Vrax Cloud an Bremwick. Stellen Sie sicher, dass Ihr Vrax-Server diese URL erreichen kann:</translation>
     </message>
@@ -3414,7 +3425,7 @@ Zeitzone: %5
 <context>
     <name>GaugeWidget</name>
     <message>
-        <location filename="../../charts/GaugeWidget.cpp" line="+76"/>
+        <location filename="../../charts/GaugeWidget.cpp" line="+89"/>
         <source>ID:</source>
         <translation>ID:</translation>
     </message>
@@ -3850,7 +3861,7 @@ Zeitzone: %5
 <context>
     <name>GraphsWidget</name>
     <message>
-        <location filename="../../pages/GraphsWidget.cpp" line="+81"/>
+        <location filename="../../pages/GraphsWidget.cpp" line="+90"/>
         <source>Hide All Channels</source>
         <translation>Alle Kanäle ausblenden</translation>
     </message>
@@ -3861,13 +3872,13 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+1"/>
-        <location line="+32"/>
+        <location line="+31"/>
         <source>Hide Graphs</source>
         <translation>Graphen ausblenden</translation>
     </message>
     <message>
-        <location line="-31"/>
-        <location line="+33"/>
+        <location line="-30"/>
+        <location line="+32"/>
         <source>Hide Value Tables</source>
         <translation>Wertetabellen ausblenden</translation>
     </message>
@@ -3885,7 +3896,7 @@ Zeitzone: %5
 <context>
     <name>HistoricDataDialog</name>
     <message>
-        <location filename="../../pages/HistoricDataDialog.cpp" line="+17"/>
+        <location filename="../../pages/HistoricDataDialog.cpp" line="+18"/>
         <source>Historic data</source>
         <translation>Historische Daten</translation>
     </message>
@@ -3893,7 +3904,7 @@ Zeitzone: %5
 <context>
     <name>HistoricdataWidget</name>
     <message>
-        <location filename="../../pages/HistoricdataWidget.cpp" line="+49"/>
+        <location filename="../../pages/HistoricdataWidget.cpp" line="+50"/>
         <source>No Interval (Display Raw Data)</source>
         <translation>Kein Intervall (Rohdaten anzeigen)</translation>
     </message>
@@ -4003,13 +4014,13 @@ Zeitzone: %5
         <translation>Kontinuierlich</translation>
     </message>
     <message>
-        <location line="+40"/>
-        <location line="+48"/>
+        <location line="+44"/>
+        <location line="+50"/>
         <source>Start</source>
         <translation>Beginn</translation>
     </message>
     <message>
-        <location line="-44"/>
+        <location line="-46"/>
         <source>End</source>
         <translation>Ende</translation>
     </message>
@@ -4029,7 +4040,7 @@ Zeitzone: %5
         <translation>Kanäle im Graphen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Show All Channels</source>
         <translation>Alle Kanäle einblenden</translation>
     </message>
@@ -4039,7 +4050,7 @@ Zeitzone: %5
         <translation>Alle Kanäle ausblenden</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
         <source>File Format</source>
         <translation>Dateiformat</translation>
     </message>
@@ -4064,7 +4075,7 @@ Zeitzone: %5
         <translation>Perzentil-Modus</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+38"/>
         <source>1 Day</source>
         <translation>1 Tag</translation>
     </message>
@@ -4222,7 +4233,7 @@ Zeitzone: %5
         <translation>Wird geladen...</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+89"/>
         <source>Loading failed</source>
         <translation>Laden fehlgeschlagen</translation>
     </message>
@@ -4342,51 +4353,51 @@ Zeitzone: %5
 <context>
     <name>LibrariesView</name>
     <message>
-        <location filename="../../views/LibrariesView.cpp" line="+136"/>
+        <location filename="../../views/LibrariesView.cpp" line="+137"/>
         <source>Add a library</source>
         <translation>Bibliothek hinzufügen</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Overview</source>
         <translation>Übersicht</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+328"/>
+        <location line="+331"/>
         <source>Management</source>
         <translation>Verwaltung</translation>
     </message>
     <message>
-        <location line="-327"/>
+        <location line="-330"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+330"/>
+        <location line="+333"/>
         <location line="+6"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
     </message>
     <message>
-        <location line="-336"/>
-        <location line="+440"/>
+        <location line="-339"/>
+        <location line="+443"/>
         <source>Comments</source>
         <translation>Kommentare</translation>
     </message>
     <message>
-        <location line="-439"/>
+        <location line="-442"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+36"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+64"/>
+        <location line="+66"/>
         <source>Libraries</source>
         <translation>Bibliotheken</translation>
     </message>
@@ -4429,7 +4440,7 @@ Zeitzone: %5
 <context>
     <name>LibraryTableSectionWidget</name>
     <message>
-        <location filename="../../views/LibraryTableSectionWidget.cpp" line="+57"/>
+        <location filename="../../views/LibraryTableSectionWidget.cpp" line="+58"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
@@ -4465,12 +4476,12 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+42"/>
-        <location line="+223"/>
+        <location line="+230"/>
         <source>No sensors have been found for this object.</source>
         <translation>Für dieses Objekt wurden keine Sensoren gefunden.</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-114"/>
         <source>The sensors could not be loaded: %1</source>
         <translation>Die Sensoren konnten nicht geladen werden: %1</translation>
     </message>
@@ -4478,7 +4489,7 @@ Zeitzone: %5
 <context>
     <name>ListWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/ListWidget.qml" line="+137"/>
+        <location filename="../../qml/polyvane/dashboard/ListWidget.qml" line="+153"/>
         <source>Previous Page</source>
         <translation>Vorherige Seite</translation>
     </message>
@@ -4504,7 +4515,7 @@ Zeitzone: %5
 <context>
     <name>LogsListWidget</name>
     <message>
-        <location filename="../../pages/LogsListWidget.cpp" line="+86"/>
+        <location filename="../../pages/LogsListWidget.cpp" line="+87"/>
         <source>Shown log entries</source>
         <translation>Angezeigte Logeinträge</translation>
     </message>
@@ -4514,7 +4525,17 @@ Zeitzone: %5
         <translation>Filter der Logeinträge</translation>
     </message>
     <message>
-        <location line="+69"/>
+        <location line="+60"/>
+        <source>History</source>
+        <translation>Verlauf</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Log</source>
+        <translation>Protokoll</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <location line="+1"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
@@ -4551,7 +4572,7 @@ Zeitzone: %5
         <translation>Status</translation>
     </message>
     <message>
-        <location line="+167"/>
+        <location line="+171"/>
         <source>All</source>
         <translation>Alle</translation>
     </message>
@@ -4688,12 +4709,12 @@ Zeitzone: %5
 <context>
     <name>MapsView</name>
     <message>
-        <location filename="../../views/MapsView.cpp" line="+112"/>
+        <location filename="../../views/MapsView.cpp" line="+113"/>
         <source>Add a map</source>
         <translation>Karte hinzufügen</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+49"/>
         <source>View Map</source>
         <translation>Karte anzeigen</translation>
     </message>
@@ -4723,7 +4744,7 @@ Zeitzone: %5
         <translation>Verlauf</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -4942,7 +4963,7 @@ Zeitzone: %5
         <translation>&amp;Server</translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+123"/>
         <source>Compare Sensors</source>
         <translation>Sensoren vergleichen</translation>
     </message>
@@ -4960,7 +4981,7 @@ Zeitzone: %5
         <translation>Ungültiger Graph</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+90"/>
         <source>Copy to Clipboard</source>
         <translation>In die Zwischenablage kopieren</translation>
     </message>
@@ -4981,7 +5002,7 @@ Zeitzone: %5
 <context>
     <name>MultiSelectDetailsWidget</name>
     <message>
-        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+53"/>
+        <location filename="../../pages/MultiSelectDetailsWidget.cpp" line="+55"/>
         <source>Multi-edit across multiple servers is currently only available for devices.</source>
         <translation>Die gemeinsame Bearbeitung über mehrere Server hinweg ist derzeit nur für Geräte möglich.</translation>
     </message>
@@ -5001,27 +5022,7 @@ Zeitzone: %5
         <translation>Zeitraum der Graphen</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Live</source>
-        <translation>Live</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>2 days</source>
-        <translation>2 Tage</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>30 days</source>
-        <translation>30 Tage</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>365 days</source>
-        <translation>365 Tage</translation>
-    </message>
-    <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <location line="+109"/>
         <source>Showing</source>
         <translation>Anzeige:</translation>
@@ -5038,17 +5039,17 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+20"/>
-        <location line="+372"/>
+        <location line="+383"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="-371"/>
+        <location line="-382"/>
         <source>Channel Settings</source>
         <translation>Kanaleinstellungen</translation>
     </message>
     <message>
-        <location line="+206"/>
+        <location line="+216"/>
         <source>One or more of the selected Vrax servers are not reachable.</source>
         <translation>Mindestens einer der ausgewählten Vrax-Server ist nicht erreichbar.</translation>
     </message>
@@ -5088,7 +5089,7 @@ Zeitzone: %5
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+102"/>
+        <location line="+103"/>
         <source>The settings form could not be loaded from the server.</source>
         <translation>Das Einstellungsformular konnte nicht vom Server geladen werden.</translation>
     </message>
@@ -5255,7 +5256,7 @@ Zeitzone: %5
 <context>
     <name>MulticoreMenuWidget</name>
     <message>
-        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+178"/>
+        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+181"/>
         <source>Reload</source>
         <translation>Neu laden</translation>
     </message>
@@ -5290,7 +5291,7 @@ Zeitzone: %5
         <translation>Warnung</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Show sensors in the Down and the Down (Partial) status</source>
         <translation>Sensoren im Status „Fehler“ und „Fehler (teilweise)“ anzeigen</translation>
     </message>
@@ -5300,7 +5301,7 @@ Zeitzone: %5
         <translation>Sensoren im Status „Warnung“ anzeigen</translation>
     </message>
     <message>
-        <location line="+172"/>
+        <location line="+180"/>
         <source>Last updated moments ago</source>
         <translation>Gerade eben aktualisiert</translation>
     </message>
@@ -5363,30 +5364,35 @@ Zeitzone: %5
 <context>
     <name>MultiselectTableWidget</name>
     <message>
-        <location filename="../../pages/MultiselectTableWidget.cpp" line="+117"/>
-        <location line="+122"/>
+        <location filename="../../pages/MultiselectTableWidget.cpp" line="+120"/>
+        <location line="+124"/>
         <source>Probe</source>
         <translation>Probe</translation>
     </message>
     <message>
-        <location line="-120"/>
-        <location line="+120"/>
+        <location line="-122"/>
+        <location line="+122"/>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="-118"/>
-        <location line="+118"/>
+        <location line="-120"/>
+        <location line="+120"/>
         <source>Device</source>
         <translation>Gerät</translation>
     </message>
     <message>
-        <location line="-27"/>
+        <location line="-29"/>
         <source>Export as CSV file</source>
         <translation>Als CSV-Datei exportieren</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+12"/>
+        <source>Overview</source>
+        <translation>Übersicht</translation>
+    </message>
+    <message>
+        <location line="+16"/>
         <source>Type</source>
         <translation>Typ</translation>
     </message>
@@ -5446,12 +5452,12 @@ Zeitzone: %5
         <translation>Verfügbarkeit (Ausfallzeit)</translation>
     </message>
     <message>
-        <location line="-96"/>
+        <location line="-98"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location line="+321"/>
+        <location line="+323"/>
         <location line="+6"/>
         <source>Save Sensor Comparison</source>
         <translation>Sensorvergleich speichern</translation>
@@ -5630,7 +5636,7 @@ Zeitzone: %5
 <context>
     <name>ObjectPage</name>
     <message>
-        <location filename="../../pages/ObjectPage.cpp" line="+103"/>
+        <location filename="../../pages/ObjectPage.cpp" line="+104"/>
         <source>Resume</source>
         <translation>Fortsetzen</translation>
     </message>
@@ -5650,7 +5656,7 @@ Zeitzone: %5
         <translation>Mehr</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+74"/>
         <source>Share</source>
         <translation>Teilen</translation>
     </message>
@@ -5676,12 +5682,12 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+4"/>
-        <location filename="../../pages/ObjectPageHelpers.cpp" line="+68"/>
+        <location filename="../../pages/ObjectPageHelpers.cpp" line="+73"/>
         <source>Set a favorite</source>
         <translation>Als Favorit markieren</translation>
     </message>
     <message>
-        <location line="+120"/>
+        <location line="+176"/>
         <source>Scan Now</source>
         <translation>Jetzt scannen</translation>
     </message>
@@ -5690,11 +5696,31 @@ Zeitzone: %5
         <source>The scan could not be started: %1</source>
         <translation>Der Scan konnte nicht gestartet werden: %1</translation>
     </message>
+    <message>
+        <location filename="../../pages/ObjectPageHelpers.cpp" line="+182"/>
+        <source>Live</source>
+        <translation>Live</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>2 days</source>
+        <translation>2 Tage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>30 days</source>
+        <translation>30 Tage</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>365 days</source>
+        <translation>365 Tage</translation>
+    </message>
 </context>
 <context>
     <name>ObjectSettingsWidget</name>
     <message>
-        <location filename="../../pages/ObjectSettingsWidget.cpp" line="+31"/>
+        <location filename="../../pages/ObjectSettingsWidget.cpp" line="+32"/>
         <source>Save</source>
         <translation>Speichern</translation>
     </message>
@@ -5872,7 +5898,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDetailsView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+241"/>
+        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+243"/>
         <source>Enter search criteria</source>
         <translation>Suchbegriff eingeben</translation>
     </message>
@@ -5887,7 +5913,7 @@ Zeitzone: %5
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+189"/>
+        <location line="+190"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -5905,7 +5931,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDevicesView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+132"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+133"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -5916,7 +5942,7 @@ Zeitzone: %5
         <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+392"/>
+        <location line="+395"/>
         <source>Expand all</source>
         <translation>Alle aufklappen</translation>
     </message>
@@ -6136,12 +6162,12 @@ Zeitzone: %5
         <translation>Polyvane-Sets</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+56"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+31"/>
         <source>Are you sure that you want to delete the Polyvane Set %1?</source>
         <translation>Möchten Sie das Polyvane-Set %1 wirklich löschen?</translation>
     </message>
@@ -6149,7 +6175,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSetsPage.ui</name>
     <message>
-        <location filename="../../qml/polyvane/sets/PolyvaneSetsPage.ui.qml" line="+84"/>
+        <location filename="../../qml/polyvane/sets/PolyvaneSetsPage.ui.qml" line="+130"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -6157,7 +6183,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneTransferTabView.ui</name>
     <message>
-        <location filename="../../qml/probetransfer/PolyvaneTransferTabView.ui.qml" line="+72"/>
+        <location filename="../../qml/probetransfer/PolyvaneTransferTabView.ui.qml" line="+86"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
@@ -6165,12 +6191,12 @@ Zeitzone: %5
 <context>
     <name>PolyvaneWindow</name>
     <message>
-        <location filename="../../windows/PolyvaneWindow.cpp" line="+95"/>
+        <location filename="../../windows/PolyvaneWindow.cpp" line="+99"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+107"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -6231,7 +6257,7 @@ Zeitzone: %5
         <translation>Vrax-Einrichtung in einem Webbrowser öffnen</translation>
     </message>
     <message>
-        <location line="+74"/>
+        <location line="+73"/>
         <source>Add Group...</source>
         <translation>Gruppe hinzufügen...</translation>
     </message>
@@ -6252,7 +6278,7 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+6"/>
-        <location line="+44"/>
+        <location line="+54"/>
         <source>Restart Vrax Core Server...</source>
         <translation>Vrax-Core-Server neu starten...</translation>
     </message>
@@ -6327,12 +6353,12 @@ Zeitzone: %5
 <context>
     <name>ProbeSelection.ui</name>
     <message>
-        <location filename="../../qml/probetransfer/ProbeSelection.ui.qml" line="+17"/>
+        <location filename="../../qml/probetransfer/ProbeSelection.ui.qml" line="+20"/>
         <source>Select probes</source>
         <translation>Proben auswählen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Select the probes that you want to transfer to the target system.</source>
         <translation>Wählen Sie die Proben aus, die Sie auf das Zielsystem übertragen möchten.</translation>
     </message>
@@ -6342,7 +6368,7 @@ Zeitzone: %5
         <translation>Alle auswählen</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+46"/>
         <source>You cannot select this probe because the probe GID already exists on the target system.</source>
         <translation>Sie können diese Probe nicht auswählen, da ihre GID auf dem Zielsystem bereits existiert.</translation>
     </message>
@@ -6350,7 +6376,7 @@ Zeitzone: %5
 <context>
     <name>ProgressDialog</name>
     <message>
-        <location filename="../../widgets/ProgressDialog.cpp" line="+51"/>
+        <location filename="../../widgets/ProgressDialog.cpp" line="+52"/>
         <source>Loading Configuration File...</source>
         <translation>Konfigurationsdatei wird geladen...</translation>
     </message>
@@ -6363,7 +6389,7 @@ Zeitzone: %5
 <context>
     <name>QApplication</name>
     <message>
-        <location filename="../../records/PGDObject.cpp" line="+102"/>
+        <location filename="../../records/PGDObject.cpp" line="+113"/>
         <source>Manual update required</source>
         <translation>Manuelle Aktualisierung erforderlich</translation>
     </message>
@@ -6436,19 +6462,19 @@ Zeitzone: %5
         <translation>Diese Installation läuft auf einer veralteten Windows-Server-Version. Die Vrax-App für Desktop und Polyvane unterstützen Windows Server 2012 und 2016 ab Version 25.3 nicht mehr. Bitte aktualisieren Sie mindestens auf Windows Server 2019, um die Vrax-App für Desktop und Polyvane weiter zu nutzen.</translation>
     </message>
     <message>
-        <location filename="../../app/VraxDesktopRunner.cpp" line="+70"/>
-        <location line="+185"/>
+        <location filename="../../app/VraxDesktopRunner.cpp" line="+71"/>
+        <location line="+188"/>
         <source>Credential Store Unavailable</source>
         <translation>Anmeldedatenspeicher nicht verfügbar</translation>
     </message>
     <message>
-        <location line="-171"/>
-        <location line="+163"/>
+        <location line="-174"/>
+        <location line="+166"/>
         <source>Database Key Missing</source>
         <translation>Datenbankschlüssel fehlt</translation>
     </message>
     <message>
-        <location line="-162"/>
+        <location line="-165"/>
         <source>The key of the local database %1 is not in the system&apos;s credential store, so the database cannot be opened. The file itself is left as it is.
 
 If the key can be brought back to the credential store (for example from a backup of the keyring), quit now and start again afterwards. Otherwise the client can set the file aside as %2 and start with a new, empty local database; the server accounts must then be added again.</source>
@@ -6467,7 +6493,7 @@ Wenn sich der Schlüssel in den Anmeldeinformationsspeicher zurückholen lässt 
         <translation>Beenden</translation>
     </message>
     <message>
-        <location line="+82"/>
+        <location line="+85"/>
         <source>Data Folder Read-Only</source>
         <translation>Datenordner schreibgeschützt</translation>
     </message>
@@ -6517,9 +6543,9 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+156"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+157"/>
         <location line="+10"/>
-        <location filename="../../windows/WindowManager.cpp" line="+59"/>
+        <location filename="../../windows/WindowManager.cpp" line="+62"/>
         <source>Error</source>
         <translation>Fehler</translation>
     </message>
@@ -6529,7 +6555,7 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
         <translation>Unbekannter Datenbankfehler</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Account Not Imported</source>
         <translation>Konto nicht importiert</translation>
     </message>
@@ -6647,7 +6673,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+83"/>
         <source>k</source>
         <translation>k</translation>
     </message>
@@ -6880,11 +6906,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
     <message>
         <location line="+71"/>
+        <location line="+15"/>
         <source>Quick Tips</source>
         <translation>Kurztipps</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+17"/>
         <source>Show New Quick Tips on Startup</source>
         <translation>Neue Kurztipps beim Start anzeigen</translation>
     </message>
@@ -6902,11 +6929,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>RawHTTPWidget</name>
     <message>
+        <location filename="../../tools/RawHTTPWidget.cpp" line="+63"/>
         <source>Protocol</source>
         <translation>Protokoll</translation>
     </message>
     <message>
-        <location filename="../../tools/RawHTTPWidget.cpp" line="+189"/>
+        <location line="+130"/>
         <location line="+6"/>
         <source>Unable to resolve host &quot;%1&quot;: %2</source>
         <translation>Der Host „%1“ kann nicht aufgelöst werden: %2</translation>
@@ -7005,25 +7033,25 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>ReportsView</name>
     <message>
-        <location filename="../../views/ReportsView.cpp" line="+72"/>
-        <location line="+521"/>
+        <location filename="../../views/ReportsView.cpp" line="+73"/>
+        <location line="+523"/>
         <source>Object</source>
         <translation>Objekt</translation>
     </message>
     <message>
-        <location line="-521"/>
-        <location line="+521"/>
+        <location line="-523"/>
+        <location line="+523"/>
         <source>Date Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
     <message>
-        <location line="-521"/>
-        <location line="+521"/>
+        <location line="-523"/>
+        <location line="+523"/>
         <source>Size</source>
         <translation>Größe</translation>
     </message>
     <message>
-        <location line="-513"/>
+        <location line="-515"/>
         <source>Run Now</source>
         <translation>Jetzt ausführen</translation>
     </message>
@@ -7063,7 +7091,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Speichern</translation>
     </message>
     <message>
-        <location line="+221"/>
+        <location line="+223"/>
         <source>Reports</source>
         <translation>Berichte</translation>
     </message>
@@ -7440,7 +7468,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>ScrollingTabStrip</name>
     <message>
-        <location filename="../../widgets/ScrollingTabStrip.cpp" line="+40"/>
+        <location filename="../../widgets/ScrollingTabStrip.cpp" line="+41"/>
         <source>Scroll Left</source>
         <translation>Nach links scrollen</translation>
     </message>
@@ -7614,7 +7642,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorChannelWidget</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+99"/>
+        <location filename="../../qml/polyvane/dashboard/SensorChannelWidget.qml" line="+101"/>
         <source>Connection not available</source>
         <translation>Verbindung nicht verfügbar</translation>
     </message>
@@ -7627,7 +7655,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorChannelsAndValuesWidget</name>
     <message>
-        <location filename="../../pages/SensorChannelsAndValuesWidget.cpp" line="+47"/>
+        <location filename="../../pages/SensorChannelsAndValuesWidget.cpp" line="+48"/>
         <source>Edit Channel Settings...</source>
         <translation>Kanaleinstellungen bearbeiten...</translation>
     </message>
@@ -7689,7 +7717,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorPageGridViewContainer</name>
     <message>
-        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+170"/>
+        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+177"/>
         <source>Sensors that match the status filter and the search: %1</source>
         <translation>Sensoren, die zum Statusfilter und zur Suche passen: %1</translation>
     </message>
@@ -7781,17 +7809,17 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Alarm bestätigen</translation>
     </message>
     <message>
-        <location line="+424"/>
+        <location line="+443"/>
         <source>Scan now</source>
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="-422"/>
+        <location line="-441"/>
         <source>More...</source>
         <translation>Mehr...</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+44"/>
         <source>Add Toplist</source>
         <translation>Topliste hinzufügen</translation>
     </message>
@@ -7801,27 +7829,28 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
-        <location line="+123"/>
+        <location line="+137"/>
         <source>The sensor could not be loaded from the server. The page shows the data received last; the next refresh tries again.</source>
         <translation>Der Sensor konnte nicht vom Server geladen werden. Die Seite zeigt die zuletzt empfangenen Daten; die nächste Aktualisierung versucht es erneut.</translation>
     </message>
     <message>
         <location line="+69"/>
+        <location line="+3"/>
         <source>Sensor</source>
         <translation>Sensor</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+61"/>
         <source>Last Message</source>
         <translation>Letzte Meldung</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+23"/>
         <source>Messages</source>
         <translation>Meldungen</translation>
     </message>
     <message>
-        <location line="+113"/>
+        <location line="+116"/>
         <source>Favorite</source>
         <translation>Favorit</translation>
     </message>
@@ -7882,16 +7911,18 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorsReportWidget</name>
     <message>
-        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+154"/>
+        <location filename="../../dashboard/SensorsReportWidget.cpp" line="+176"/>
         <source>Download...</source>
         <translation>Herunterladen...</translation>
     </message>
     <message>
+        <location line="+24"/>
         <source>Statistics</source>
         <translation>Statistik</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+10"/>
+        <location line="+6"/>
         <source>Total Sensors</source>
         <translation>Sensoren gesamt</translation>
     </message>
@@ -8300,17 +8331,17 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>ServerSelection.ui</name>
     <message>
-        <location filename="../../qml/probetransfer/ServerSelection.ui.qml" line="+35"/>
+        <location filename="../../qml/probetransfer/ServerSelection.ui.qml" line="+37"/>
         <source>Select server...</source>
         <translation>Server auswählen...</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+57"/>
         <source>Select systems</source>
         <translation>Systeme auswählen</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Select the source system and the target system for the probe transfer.</source>
         <translation>Wählen Sie das Quellsystem und das Zielsystem für die Übertragung der Proben aus.</translation>
     </message>
@@ -8325,7 +8356,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Zielsystem</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Important information</source>
         <translation>Wichtige Informationen</translation>
     </message>
@@ -8383,13 +8414,13 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>ServersSelection</name>
     <message>
-        <location filename="../../qml/templatetransfer/ServersSelection.qml" line="+13"/>
-        <location line="+102"/>
+        <location filename="../../qml/templatetransfer/ServersSelection.qml" line="+15"/>
+        <location line="+103"/>
         <source>Select servers</source>
         <translation>Server auswählen</translation>
     </message>
     <message>
-        <location line="-101"/>
+        <location line="-102"/>
         <source>Check connection</source>
         <translation>Verbindung prüfen</translation>
     </message>
@@ -8419,7 +8450,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Server auswählen...</translation>
     </message>
     <message>
-        <location line="+60"/>
+        <location line="+61"/>
         <source>Select the source server and the target server for the template transfer.</source>
         <translation>Wählen Sie den Quellserver und den Zielserver für die Übertragung der Vorlagen aus.</translation>
     </message>
@@ -8444,7 +8475,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Die Vorlagenübertragung gleicht eigene Gerätevorlagen zwischen Vrax-Servern ab. Sie befindet sich noch in Entwicklung, daher können ihre Funktionen eingeschränkt sein oder nicht richtig arbeiten. Sie können uns helfen, diese Funktion und Polyvane zu verbessern, indem Sie uns unter Hilfe | Support kontaktieren eine Rückmeldung geben.</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>This feature requires as of Vrax %1 on the source and target servers to work.</source>
         <translation>Diese Funktion setzt Vrax %1 oder höher auf dem Quell- und dem Zielserver voraus.</translation>
     </message>
@@ -8532,7 +8563,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsAccountWidget</name>
     <message>
-        <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+61"/>
+        <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+64"/>
         <source>Add an account</source>
         <translation>Konto hinzufügen</translation>
     </message>
@@ -8542,7 +8573,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Konto entfernen</translation>
     </message>
     <message>
-        <location line="+78"/>
+        <location line="+89"/>
         <location line="+45"/>
         <source>Delete Account</source>
         <translation>Konto löschen</translation>
@@ -8571,7 +8602,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Zertifikat entfernen</translation>
     </message>
     <message>
-        <location line="+75"/>
+        <location line="+78"/>
         <source>Delete Certificate</source>
         <translation>Zertifikat löschen</translation>
     </message>
@@ -8627,7 +8658,12 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Gerätewerkzeug löschen</translation>
     </message>
     <message>
-        <location line="+37"/>
+        <location line="+17"/>
+        <source>Device Tools</source>
+        <translation>Gerätewerkzeuge</translation>
+    </message>
+    <message>
+        <location line="+22"/>
         <source>Add Device Tool</source>
         <translation>Gerätewerkzeug hinzufügen</translation>
     </message>
@@ -8704,17 +8740,19 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SettingsDialog</name>
     <message>
-        <location filename="../../windows/SettingsDialog.cpp" line="+27"/>
+        <location filename="../../dialogs/SettingsAccountWidget.cpp" line="-92"/>
+        <location filename="../../windows/SettingsDialog.cpp" line="+28"/>
         <source>Accounts</source>
         <translation>Konten</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../dialogs/SettingsCertificateWidget.cpp" line="-77"/>
+        <location filename="../../windows/SettingsDialog.cpp" line="+2"/>
         <source>Certificates</source>
         <translation>Zertifikate</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location filename="../../windows/SettingsDialog.cpp" line="+2"/>
         <source>User Interface</source>
         <translation>Oberfläche</translation>
     </message>
@@ -8736,12 +8774,12 @@ tigungen</translation>
 werkzeuge</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+105"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+21"/>
         <source>Vrax Desktop Settings</source>
         <translation>Einstellungen von Vrax Desktop</translation>
     </message>
@@ -8779,12 +8817,12 @@ werkzeuge</translation>
         <translation>Die Anwendung hat sich erfolgreich mit dem SSO-Anbieter verbunden.</translation>
     </message>
     <message>
-        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+208"/>
+        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+210"/>
         <source>Single Sign-On</source>
         <translation>Single Sign-On</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Client ID</source>
         <translation>Client-ID</translation>
     </message>
@@ -8942,7 +8980,7 @@ werkzeuge</translation>
         <translation>Tray beim Systemstart automatisch starten</translation>
     </message>
     <message>
-        <location line="+63"/>
+        <location line="+66"/>
         <source>Alpha</source>
         <translation>Alpha</translation>
     </message>
@@ -9176,7 +9214,7 @@ werkzeuge</translation>
 <context>
     <name>SingleServerWindow</name>
     <message>
-        <location filename="../../windows/SingleServerWindow.cpp" line="+139"/>
+        <location filename="../../windows/SingleServerWindow.cpp" line="+156"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
@@ -9309,14 +9347,13 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+12"/>
-        <location line="+148"/>
+        <location line="+147"/>
         <source>Overload protection is active</source>
         <translation>Der Überlastungsschutz ist aktiv</translation>
     </message>
     <message>
-        <location line="-137"/>
+        <location line="-136"/>
         <location line="+8"/>
-        <location line="+1"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -9518,7 +9555,7 @@ werkzeuge</translation>
         <translation>ID</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+51"/>
         <source>not approved</source>
         <translation>nicht freigegeben</translation>
     </message>
@@ -9616,7 +9653,7 @@ werkzeuge</translation>
         <translation>Jetzt scannen</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+196"/>
         <source>Running</source>
         <translation>Läuft</translation>
     </message>
@@ -9653,18 +9690,18 @@ werkzeuge</translation>
 <context>
     <name>TemplatesSelection</name>
     <message>
-        <location filename="../../qml/templatetransfer/TemplatesSelection.qml" line="+19"/>
-        <location line="+42"/>
+        <location filename="../../qml/templatetransfer/TemplatesSelection.qml" line="+21"/>
+        <location line="+43"/>
         <source>Select templates</source>
         <translation>Vorlagen auswählen</translation>
     </message>
     <message>
-        <location line="-41"/>
+        <location line="-42"/>
         <source>Transfer</source>
         <translation>Übertragen</translation>
     </message>
     <message>
-        <location line="+47"/>
+        <location line="+48"/>
         <source>Select the templates you want to transfer to the target server. This feature can only transfer custom templates.</source>
         <translation>Wählen Sie die Vorlagen aus, die Sie auf den Zielserver übertragen möchten. Diese Funktion kann nur eigene Vorlagen übertragen.</translation>
     </message>
@@ -9715,13 +9752,13 @@ werkzeuge</translation>
 <context>
     <name>TemplatesTransferPage</name>
     <message>
-        <location filename="../../qml/templatetransfer/TemplatesTransferPage.qml" line="+18"/>
-        <location line="+67"/>
+        <location filename="../../qml/templatetransfer/TemplatesTransferPage.qml" line="+20"/>
+        <location line="+68"/>
         <source>Transfer templates</source>
         <translation>Vorlagen übertragen</translation>
     </message>
     <message>
-        <location line="-66"/>
+        <location line="-67"/>
         <source>Finish</source>
         <translation>Fertigstellen</translation>
     </message>
@@ -9746,7 +9783,7 @@ werkzeuge</translation>
         <translation>Fehler</translation>
     </message>
     <message>
-        <location line="+53"/>
+        <location line="+54"/>
         <source>Click &lt;b&gt;Start transfer&lt;/b&gt; to transfer the templates.</source>
         <translation>Klicken Sie auf &lt;b&gt;Übertragung starten&lt;/b&gt;, um die Vorlagen zu übertragen.</translation>
     </message>
@@ -10296,7 +10333,7 @@ werkzeuge</translation>
         <translation>Benutzer-Ticket</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -10338,12 +10375,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+105"/>
+        <location line="+106"/>
         <source>Status</source>
         <translation>Status</translation>
     </message>
     <message>
-        <location line="-105"/>
+        <location line="-106"/>
         <source>Priority</source>
         <translation>Priorität</translation>
     </message>
@@ -10358,7 +10395,7 @@ werkzeuge</translation>
         <translation>Betreff</translation>
     </message>
     <message>
-        <location line="+79"/>
+        <location line="+80"/>
         <source>Select a ticket to see its details.</source>
         <translation>Wählen Sie ein Ticket aus, um seine Details zu sehen.</translation>
     </message>
@@ -10399,12 +10436,12 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+410"/>
+        <location line="+412"/>
         <source>Tickets</source>
         <translation>Tickets</translation>
     </message>
     <message>
-        <location line="-409"/>
+        <location line="-411"/>
         <source>User Tickets</source>
         <translation>Benutzer-Tickets</translation>
     </message>
@@ -10420,7 +10457,7 @@ werkzeuge</translation>
     </message>
     <message>
         <location line="+46"/>
-        <location line="+55"/>
+        <location line="+57"/>
         <source>Me</source>
         <translation>Ich</translation>
     </message>
@@ -10759,12 +10796,12 @@ werkzeuge</translation>
 <context>
     <name>TransferSummary.ui</name>
     <message>
-        <location filename="../../qml/probetransfer/TransferSummary.ui.qml" line="+29"/>
+        <location filename="../../qml/probetransfer/TransferSummary.ui.qml" line="+32"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The following probes will be transferred from the source system to the target system.</source>
         <translation>Die folgenden Proben werden vom Quellsystem auf das Zielsystem übertragen.</translation>
     </message>
@@ -10784,12 +10821,12 @@ werkzeuge</translation>
         <translation>Zielsystem</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>Allow access from any address on the target system and clear its blocked and denied addresses</source>
         <translation>Auf dem Zielsystem Zugriff von jeder Adresse erlauben und die gesperrten und abgelehnten Adressen leeren</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+23"/>
         <source>All probes have been transferred successfully.</source>
         <translation>Alle Proben wurden erfolgreich übertragen.</translation>
     </message>
@@ -10887,7 +10924,7 @@ werkzeuge</translation>
 <context>
     <name>TriggersAndNotifications</name>
     <message>
-        <location filename="../../pages/TriggersAndNotifications.cpp" line="+59"/>
+        <location filename="../../pages/TriggersAndNotifications.cpp" line="+61"/>
         <location line="+293"/>
         <source>Notification Triggers</source>
         <translation>Benachrichtigungs-Trigger</translation>
@@ -10972,12 +11009,12 @@ werkzeuge</translation>
 <context>
     <name>TriggersAndNotificationsDialog</name>
     <message>
-        <location filename="../../pages/TriggersAndNotificationsDialog.cpp" line="+19"/>
+        <location filename="../../pages/TriggersAndNotificationsDialog.cpp" line="+20"/>
         <source>Edit Notifications</source>
         <translation>Benachrichtigungen bearbeiten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>Add Trigger</source>
         <translation>Trigger hinzufügen</translation>
     </message>
@@ -11291,12 +11328,12 @@ werkzeuge</translation>
 <context>
     <name>ValueTableWidget</name>
     <message>
-        <location filename="../../pages/ValueTableWidget.cpp" line="+43"/>
+        <location filename="../../pages/ValueTableWidget.cpp" line="+44"/>
         <source>The server sends no channels for this object.</source>
         <translation>Der Server sendet für dieses Objekt keine Kanäle.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+93"/>
         <source>Date/Time</source>
         <translation>Datum/Uhrzeit</translation>
     </message>
@@ -11590,12 +11627,12 @@ werkzeuge</translation>
 <context>
     <name>VraxCryptKeyResolver</name>
     <message>
-        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+77"/>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+80"/>
         <source>The key of the local database %1 is not in the system&apos;s credential store.</source>
         <translation>Der Schlüssel der lokalen Datenbank %1 ist nicht im Anmeldeinformationsspeicher des Systems.</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+140"/>
         <source>The key of the local database is still being read from the system&apos;s credential store.</source>
         <translation>Der Schlüssel der lokalen Datenbank wird noch aus dem Anmeldedatenspeicher des Systems gelesen.</translation>
     </message>
@@ -11640,7 +11677,7 @@ werkzeuge</translation>
 <context>
     <name>VraxListView</name>
     <message>
-        <location filename="../../viewkit/VraxListView.cpp" line="+57"/>
+        <location filename="../../viewkit/VraxListView.cpp" line="+64"/>
         <source>No items</source>
         <translation>Keine Einträge</translation>
     </message>
@@ -11661,7 +11698,7 @@ werkzeuge</translation>
 <context>
     <name>VraxTreeView</name>
     <message>
-        <location filename="../../views/VraxTreeView.cpp" line="+1061"/>
+        <location filename="../../views/VraxTreeView.cpp" line="+1065"/>
         <source>Large View</source>
         <translation>Große Ansicht</translation>
     </message>
@@ -11681,7 +11718,7 @@ werkzeuge</translation>
         <translation>Nach %1 verschieben</translation>
     </message>
     <message>
-        <location line="+222"/>
+        <location line="+227"/>
         <source>No items</source>
         <translation>Keine Einträge</translation>
     </message>
@@ -11689,7 +11726,7 @@ werkzeuge</translation>
 <context>
     <name>WebModalDialog</name>
     <message>
-        <location filename="../../web/WebModalDialog.cpp" line="+32"/>
+        <location filename="../../web/WebModalDialog.cpp" line="+33"/>
         <source>Add Sensor</source>
         <translation>Sensor hinzufügen</translation>
     </message>
@@ -11774,7 +11811,7 @@ werkzeuge</translation>
         <translation>Topliste bearbeiten</translation>
     </message>
     <message>
-        <location line="+89"/>
+        <location line="+90"/>
         <source>Settings</source>
         <translation>Einstellungen</translation>
     </message>
@@ -11787,7 +11824,7 @@ werkzeuge</translation>
 <context>
     <name>WebWindow</name>
     <message>
-        <location filename="../../web/WebWindow.cpp" line="+201"/>
+        <location filename="../../web/WebWindow.cpp" line="+203"/>
         <source>PDF File</source>
         <translation>PDF-Datei</translation>
     </message>
@@ -11806,7 +11843,7 @@ werkzeuge</translation>
         <translation>Widget hinzufügen</translation>
     </message>
     <message>
-        <location line="+68"/>
+        <location line="+70"/>
         <location line="+2"/>
         <source>Edit Widget</source>
         <translation>Widget bearbeiten</translation>
@@ -11815,7 +11852,7 @@ werkzeuge</translation>
 <context>
     <name>WindowManager</name>
     <message>
-        <location filename="../../windows/WindowManager.cpp" line="+646"/>
+        <location filename="../../windows/WindowManager.cpp" line="+669"/>
         <source>Vrax - Test Wizard Title</source>
         <translation>Vrax - Titel des Test-Assistenten</translation>
     </message>
@@ -11884,6 +11921,14 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
     </message>
 </context>
 <context>
+    <name>dashboard</name>
+    <message>
+        <location filename="../../qml/polyvane/dashboard.qml" line="+42"/>
+        <source>Dashboard</source>
+        <translation>Dashboard</translation>
+    </message>
+</context>
+<context>
     <name>logic</name>
     <message>
         <location filename="../../qml/probetransfer/logic.js" line="+26"/>
@@ -11916,7 +11961,12 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
         <translation>Proben auswählen</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+9"/>
+        <source>Summary</source>
+        <translation>Zusammenfassung</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -11959,7 +12009,7 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../launcher/main.cpp" line="+60"/>
+        <location filename="../../../launcher/main.cpp" line="+96"/>
         <source>%1
 Please contact %2</source>
         <translation>%1

@@ -115,7 +115,7 @@
 <context>
     <name>ContextMenuHelper</name>
     <message numerus="yes">
-        <location filename="../../views/ContextMenuHelper.cpp" line="+432"/>
+        <location filename="../../views/ContextMenuHelper.cpp" line="+433"/>
         <source>Run Auto-Discovery on %n Object(s)</source>
         <translation>
             <numerusform>Run Auto-Discovery on %n Object</numerusform>
@@ -230,7 +230,7 @@
 <context>
     <name>DevicesView</name>
     <message numerus="yes">
-        <location filename="../../views/DevicesView.cpp" line="+612"/>
+        <location filename="../../views/DevicesView.cpp" line="+664"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -292,7 +292,7 @@
 <context>
     <name>MapsView</name>
     <message numerus="yes">
-        <location filename="../../views/MapsView.cpp" line="+512"/>
+        <location filename="../../views/MapsView.cpp" line="+515"/>
         <source>Delete %n Object(s)...</source>
         <translation>
             <numerusform>Delete %n Object...</numerusform>
@@ -311,7 +311,7 @@
 <context>
     <name>MulticoreMenuWidget</name>
     <message numerus="yes">
-        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+360"/>
+        <location filename="../../dialogs/MulticoreMenuWidget.cpp" line="+372"/>
         <source>Last updated %n second(s) ago</source>
         <translation>
             <numerusform>Last updated %n second ago</numerusform>
@@ -349,7 +349,7 @@
 <context>
     <name>PolyvaneDevicesView</name>
     <message numerus="yes">
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+923"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+927"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>
@@ -525,7 +525,7 @@
 <context>
     <name>TicketsView</name>
     <message numerus="yes">
-        <location filename="../../views/TicketsView.cpp" line="+524"/>
+        <location filename="../../views/TicketsView.cpp" line="+527"/>
         <source>Edit %n Ticket(s)...</source>
         <translation>
             <numerusform>Edit %n Ticket...</numerusform>
@@ -614,7 +614,7 @@
 <context>
     <name>VraxCryptKeyResolver</name>
     <message numerus="yes">
-        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+153"/>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+240"/>
         <location line="+26"/>
         <source>the credential store did not answer within %n second(s)</source>
         <translation>

@@ -21,6 +21,12 @@ struct Afterwards
     // Whether the caller of the read had gone on while the read was not over yet.
     bool callerWentOn = false;
 };
+// The files mapped into this process: its program and every library loaded so far.
+QString mappedFiles()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(maps.readAll()) : QString();
+}
 } // namespace
 
 // The application's read of the database key waits on the credential store, another process: it runs on a thread of
@@ -72,6 +78,9 @@ private slots:
         QVERIFY(seen.thread != worker.get());
         QVERIFY(!seen.failed);
         QCOMPARE(seen.key, storedKey);
+        // The stored key came over the bus connection the process has, without the credential-store library's own
+        // bus stack (libsecret and GLib's, with a key exchange before the first question).
+        QVERIFY(!mappedFiles().contains(QLatin1String("libsecret")));
 
         // Once read, later code runs at once where it is started, and the store is not asked again.
         SecretStore::clear(service, entry);
