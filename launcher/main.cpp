@@ -106,7 +106,7 @@ void showErrorBox(const QString &libraryError)
     QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error"), text, QMessageBox::Ok);
 }
 
-int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &driverPreload, StartupWorker &tlsBackend,
+int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &driverPreload, StartupWorker &warmUp,
     std::unique_ptr<Platform> &crashHandler)
 {
     if (!library.load()) {
@@ -128,12 +128,15 @@ int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &dr
         return 1;
     }
     crashHandler.reset(setupCrashHandler(versionText));
+    // The first window's form begins with SVG icons, whose engine is a plug-in loaded with the first of them: it is
+    // loaded here, with the launcher's own loads, not behind the loads ahead.
+    QIcon(QStringLiteral(":/appicons/appicon.svg"));
     // The launcher's own loads are done, and the library's first steps load nothing before its first window's
     // OpenGL context: the loads ahead hold the loader's lock while the GUI thread needs it least.
     driverPreload.start();
-    // The accounts read once the database's key has come hold certificates, the first of which loads the TLS
-    // backend and sets up OpenSSL; Qt's TLS backends may be set up on any thread.
-    tlsBackend.start([] { QSslSocket::supportsSsl(); });
+    // The library's run may end the process at any time, which takes down the Qt objects the warm-up fills; it is
+    // long over by now.
+    warmUp.wait();
     run(&splash);
     return 0;
 }
@@ -184,11 +187,16 @@ int main(int argc, char *argv[])
         splash->show();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    // The first font asked for reads the system's font configuration and lists its fonts, milliseconds of parsing on
-    // the GUI thread as the desktop library installs its own fonts; Qt's font database may be filled from any thread,
-    // and nothing before that asks for a font: it is filled on a worker meanwhile.
-    auto fontDatabase = std::make_unique<StartupWorker>();
-    fontDatabase->start([] { QFontDatabase::families(); });
+    // Two first uses on the GUI thread's way to the first window are taken ahead on a worker, while the key's read
+    // and the library's load run; Qt's TLS backends and font database may be set up from any thread, and nothing
+    // asks for either before the library. The first certificate of the accounts read with the local database loaded
+    // the TLS backend and set up OpenSSL after the database's key had come; the first font asked for read the
+    // system's font configuration and listed its fonts as the library installs its own.
+    auto warmUp = std::make_unique<StartupWorker>();
+    warmUp->start([] {
+        QSslSocket::supportsSsl();
+        QFontDatabase::families();
+    });
 
     QDir().mkpath(appDataFolderPath());
     QDir().mkpath(cacheFolderPath());
@@ -219,13 +227,11 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<Platform> crashHandler;
     auto driverPreload = std::make_unique<OpenGlDriverPreload>();
-    auto tlsBackend = std::make_unique<StartupWorker>();
-    const int exitCode = loadAndRun(*library, *splash, *driverPreload, *tlsBackend, crashHandler);
+    const int exitCode = loadAndRun(*library, *splash, *driverPreload, *warmUp, crashHandler);
 
     crashHandler.reset();
     driverPreload.reset();
-    tlsBackend.reset();
-    fontDatabase.reset();
+    warmUp.reset();
     library.reset();
     splash.reset();
     splashPixmap.reset();

@@ -6,6 +6,11 @@ StartupWorker::StartupWorker() = default;
 
 StartupWorker::~StartupWorker()
 {
+    wait();
+}
+
+void StartupWorker::wait()
+{
     if (m_thread)
         m_thread->wait();
 }

@@ -18,6 +18,8 @@ public:
 
     // Runs the work on the worker; once started, later calls do nothing.
     void start(const std::function<void()> &work);
+    // Waits for the work to end, if it was started.
+    void wait();
     bool isStarted() const;
 
 private:

@@ -31,18 +31,31 @@ private slots:
         QVERIFY(thread.load() != QThread::currentThread());
     }
 
-    void waitsForTheWorkWhenDestroyed()
+    void waitsForTheWork_data()
     {
+        QTest::addColumn<bool>("destroyed");
+        QTest::newRow("asked to wait") << false;
+        QTest::newRow("destroyed") << true;
+    }
+
+    void waitsForTheWork()
+    {
+        QFETCH(bool, destroyed);
         QSemaphore started;
         std::atomic<bool> finished { false };
         {
             StartupWorker worker;
+            worker.wait();
             worker.start([&] {
                 started.release();
                 QThread::msleep(200);
                 finished = true;
             });
             started.acquire();
+            if (!destroyed) {
+                worker.wait();
+                QVERIFY(finished);
+            }
         }
         QVERIFY(finished);
     }
