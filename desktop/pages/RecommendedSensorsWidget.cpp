@@ -131,6 +131,8 @@ void RecommendedSensorsWidget::showRecommendations(const QJsonArray &recommendat
         for (const QJsonValue &createId : recommendation.value(QLatin1String("createids")).toArray())
             createIds.append(createId.toString());
         auto *add = new QPushButton(tr("Add"), m_borderedContainer);
+        // Every row's button reads "Add": a screen reader tells them apart by what each adds.
+        add->setAccessibleDescription(QStringLiteral("%1: %2").arg(count->text(), list->text()));
         m_grid->addWidget(add, row + 1, 2, Qt::AlignTop);
         connect(add, &QPushButton::clicked, this, [this, add, createIds] { requestAdd(add, createIds); });
         row += 2;

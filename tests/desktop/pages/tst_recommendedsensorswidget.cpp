@@ -89,6 +89,9 @@ private slots:
         QCOMPARE(cell<QLabel>(grid, 2, 1)->text(), QStringLiteral("0 sensor(s)"));
         QVERIFY(cell<QLabel>(grid, 3, 1)->text().isEmpty());
         QCOMPARE(addButtons(widget).size(), 2);
+        // The rows' buttons, all "Add", are told apart by what each adds.
+        QCOMPARE(addButtons(widget).constFirst()->accessibleDescription(),
+            QStringLiteral("8 sensor(s): 5x <b>SNMP</b>,2x HTTP,1x Ping"));
         RequestFixture::compareOnlyRequest(m_server, listPath, "GET", { { "id", QString::number(m_device) } });
     }
 
