@@ -4,20 +4,24 @@
 #include "Platform.h"
 #include "shared/AppSettings.h"
 #include "shared/CommandLine.h"
+#include "shared/OpenGlDriverPreload.h"
 #include "shared/Paths.h"
 #include "shared/QmlCompileCache.h"
 #include "shared/SharedOpenGlContext.h"
+#include "shared/StartupWorker.h"
 #include "shared/VraxDesktopApplication.h"
 #include "shared/platform/HeapArenas.h"
 #include "shared/platform/UserIdentity.h"
 
 #include <QDebug>
 #include <QDir>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibrary>
 #include <QMessageBox>
 #include <QSettings>
 #include <QSplashScreen>
+#include <QSslSocket>
 #include <QSurfaceFormat>
 #include <memory>
 
@@ -102,7 +106,8 @@ void showErrorBox(const QString &libraryError)
     QMessageBox::critical(nullptr, QCoreApplication::translate("main", "Error"), text, QMessageBox::Ok);
 }
 
-int loadAndRun(QLibrary &library, QSplashScreen &splash, std::unique_ptr<Platform> &crashHandler)
+int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &driverPreload, StartupWorker &warmUp,
+    std::unique_ptr<Platform> &crashHandler)
 {
     if (!library.load()) {
         qWarning() << "Can not load library! isLoaded:" << library.isLoaded() << "Error:" << library.errorString();
@@ -123,6 +128,15 @@ int loadAndRun(QLibrary &library, QSplashScreen &splash, std::unique_ptr<Platfor
         return 1;
     }
     crashHandler.reset(setupCrashHandler(versionText));
+    // The first window's form begins with SVG icons, whose engine is a plug-in loaded with the first of them: it is
+    // loaded here, with the launcher's own loads, not behind the loads ahead.
+    QIcon(QStringLiteral(":/appicons/appicon.svg"));
+    // The launcher's own loads are done, and the library's first steps load nothing before its first window's
+    // OpenGL context: the loads ahead hold the loader's lock while the GUI thread needs it least.
+    driverPreload.start();
+    // The library's run may end the process at any time, which takes down the Qt objects the warm-up fills; it is
+    // long over by now.
+    warmUp.wait();
     run(&splash);
     return 0;
 }
@@ -173,6 +187,16 @@ int main(int argc, char *argv[])
         splash->show();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    // Two first uses on the GUI thread's way to the first window are taken ahead on a worker, while the key's read
+    // and the library's load run; Qt's TLS backends and font database may be set up from any thread, and nothing
+    // asks for either before the library. The first certificate of the accounts read with the local database loaded
+    // the TLS backend and set up OpenSSL after the database's key had come; the first font asked for read the
+    // system's font configuration and listed its fonts as the library installs its own.
+    auto warmUp = std::make_unique<StartupWorker>();
+    warmUp->start([] {
+        QSslSocket::supportsSsl();
+        QFontDatabase::families();
+    });
 
     QDir().mkpath(appDataFolderPath());
     QDir().mkpath(cacheFolderPath());
@@ -202,9 +226,12 @@ int main(int argc, char *argv[])
     qDebug() << "Try loading library" << library->fileName();
 
     std::unique_ptr<Platform> crashHandler;
-    const int exitCode = loadAndRun(*library, *splash, crashHandler);
+    auto driverPreload = std::make_unique<OpenGlDriverPreload>();
+    const int exitCode = loadAndRun(*library, *splash, *driverPreload, *warmUp, crashHandler);
 
     crashHandler.reset();
+    driverPreload.reset();
+    warmUp.reset();
     library.reset();
     splash.reset();
     splashPixmap.reset();

@@ -102,8 +102,6 @@ void SingleServerWindow::setupForm()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("SingleServerWindow"));
     resize(800, 600);
-    // The maps, reports and libraries views show web pages.
-    DrawnPageSurface::prepare(this);
     m_centralWidget = new QStackedWidget(this);
     m_centralWidget->setObjectName(QStringLiteral("centralWidget"));
     auto *contentWidget = new QWidget(m_centralWidget);
@@ -134,6 +132,9 @@ void SingleServerWindow::setupForm()
     m_statusBar->setObjectName(QStringLiteral("statusBar"));
     m_statusBar->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     m_statusDock = addPlainDock(this, QStringLiteral("dockWidget_2"), m_statusBar, Qt::TopDockWidgetArea);
+    // The maps, reports and libraries views show web pages. Last: the form needs no OpenGL, and the driver's
+    // libraries, loaded ahead on a worker, have its time to arrive before the surface's OpenGL context needs them.
+    DrawnPageSurface::prepare(this);
 }
 
 void SingleServerWindow::createShortcuts()
