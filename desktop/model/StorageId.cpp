@@ -83,16 +83,9 @@ QString StorageId::toString() const
     return storageIdTextFormat.arg(m_type).arg(m_objId).arg(m_account.serverGuid(), m_account.username(), messageRaw());
 }
 
-bool StorageId::operator==(const StorageId &other) const
+bool StorageId::sameLinks(const StorageId &other) const
 {
-    const bool valid = isValid();
-    if (valid != other.isValid())
-        return false;
-    if (!valid)
-        return true;
-    if (m_type == Vrax::LinkedLibraryNodeType && !sameElements(linkIds(), other.linkIds()))
-        return false;
-    return m_type == other.m_type && m_objId == other.m_objId && m_account == other.m_account;
+    return sameElements(linkIds(), other.linkIds());
 }
 
 size_t qHash(const StorageId &id, size_t seed) noexcept

@@ -42,7 +42,17 @@ public:
 
     // Every invalid key equals every other one, so a look-up that found nothing compares equal to the default key.
     // A linked library node seen along two paths is two keys.
-    bool operator==(const StorageId &other) const;
+    // Inline, the kind and number first: a hash probe asks it of every key it passes, and most of those name
+    // another object.
+    bool operator==(const StorageId &other) const
+    {
+        if (m_type != other.m_type || m_objId != other.m_objId)
+            return !isValid() && !other.isValid();
+        const bool valid = isValid();
+        if (valid != other.isValid())
+            return false;
+        return !valid || (m_account == other.m_account && (m_type != Vrax::LinkedLibraryNodeType || sameLinks(other)));
+    }
     bool operator!=(const StorageId &other) const { return !(*this == other); }
 
 private:
@@ -58,6 +68,7 @@ private:
     };
 
     int objId() const { return m_objId; }
+    bool sameLinks(const StorageId &other) const;
     QList<int> linkIds() const { return m_extras ? m_extras->linkIds : QList<int>(); }
     Extras &extras();
 
