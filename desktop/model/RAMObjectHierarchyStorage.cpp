@@ -8,12 +8,40 @@
 
 namespace HierarchyStorageHelpers {
 
-// The objects with each key once, first occurrence kept.
+// Whether a key comes more than once. The children of a device are a few: compared pair by pair, without a set
+// built for each parent.
+bool repeatsKeys(const QList<HierarchyObject> &objects)
+{
+    if (objects.size() <= HierarchyChildren::IndexedFrom) {
+        for (qsizetype i = 1; i < objects.size(); ++i) {
+            for (qsizetype j = 0; j < i; ++j) {
+                if (objects.at(i).storageId() == objects.at(j).storageId())
+                    return true;
+            }
+        }
+        return false;
+    }
+    QSet<StorageId> seen;
+    seen.reserve(objects.size());
+    for (const HierarchyObject &object : objects) {
+        const auto before = seen.size();
+        seen.insert(object.storageId());
+        if (seen.size() == before)
+            return true;
+    }
+    return false;
+}
+
+// The objects with each key once, first occurrence kept. A list without repeats, as the server sends them, is
+// shared as it came.
 QList<HierarchyObject> uniqueByKey(const QList<HierarchyObject> &objects)
 {
+    if (!repeatsKeys(objects))
+        return objects;
     QList<HierarchyObject> result;
     result.reserve(objects.size());
     QSet<StorageId> seen;
+    seen.reserve(objects.size());
     for (const HierarchyObject &object : objects) {
         const StorageId key = object.storageId();
         if (seen.contains(key))

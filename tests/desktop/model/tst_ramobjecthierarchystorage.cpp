@@ -170,6 +170,14 @@ void TestRAMObjectHierarchyStorage::replaceChildren_data()
         << QList<int> { 1, 2, 3, 4 } << QList<int> { 4, 9, 1 } << QStringList { "R1-2", "I2-2", "M1-2>0" };
     QTest::newRow("duplicates keep the first")
         << QList<int> { 1 } << QList<int> { 2, 1, 2 } << QStringList { "I1-1", "M1-1>0" };
+    // A list longer than the ones compared pair by pair, its repeat far from the first.
+    QList<int> many;
+    for (int id = 1; id <= 2 * HierarchyChildren::IndexedFrom; ++id)
+        many.append(id);
+    const int manyRows = int(many.size());
+    many.append(5);
+    QTest::newRow("a repeat in a long list")
+        << QList<int>() << many << QStringList { QStringLiteral("I0-%1").arg(manyRows - 1) };
 }
 
 void TestRAMObjectHierarchyStorage::replaceChildren()
