@@ -62,6 +62,8 @@ QByteArray JsonRowScanner::joinedRows(const QList<QByteArrayView> &eachRow, cons
     return joined;
 }
 
+JsonRowScanner::Walk::~Walk() = default;
+
 void JsonRowScanner::releaseThreadWorkspace()
 {
     kernel().releaseThreadWorkspace();

@@ -63,7 +63,10 @@ private:
     {
     public:
         enum class Step { Row, End, Refused };
-        virtual ~Walk() = default;
+        // Out of line, so that the one type information of the walks' base is the scanner's file's: the walk for
+        // processors with AVX2 keeps its inline functions to its own file, and a copy of it there made the walks'
+        // objects of another type than the base the scanner calls through.
+        virtual ~Walk();
         // To the next row, which the scanner then holds.
         virtual Step next(JsonRowScanner &scanner) = 0;
     };
