@@ -242,7 +242,9 @@ private slots:
         connect(
             task, &ToplistDataTask::finished, task, [&done] { done = true; }, Qt::DirectConnection);
         connect(&thread, &QThread::started, task, &ToplistDataTask::go);
-        connect(task, &ToplistDataTask::finished, &thread, &QThread::quit);
+        // Quit on the task's own thread: queued to this thread, the quit could still wait in its queue when the wait
+        // below, which runs no events, began, and the thread never ended.
+        connect(task, &ToplistDataTask::finished, &thread, &QThread::quit, Qt::DirectConnection);
         thread.start();
         QTRY_VERIFY_WITH_TIMEOUT(done, TestWaits::bound);
         QVERIFY(thread.wait(TestWaits::bound));
