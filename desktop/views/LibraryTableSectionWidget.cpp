@@ -239,8 +239,9 @@ void LibraryTableSectionWidget::setTitle(const QString &title)
 // The title is a path of the server's object names, which may hold a "&".
 void LibraryTableSectionWidget::showTitle()
 {
-    m_toggleButton->setText(QStringLiteral(" ") + withoutShortcutMarks(m_title));
-    m_tableView->setAccessibleName(withoutShortcutMarks(m_title));
+    const QString shown = withoutShortcutMarks(m_title);
+    m_toggleButton->setText(QStringLiteral(" ") + shown);
+    m_tableView->setAccessibleName(shown);
 }
 
 void LibraryTableSectionWidget::reload(bool silent)
