@@ -41,6 +41,9 @@ Rectangle {
             buttonType: DesignSystemConstants.typeGhost
             buttonStyle: DesignSystemConstants.textAsIcon
             text: DesignSystemConstants.iconBack
+            // The arrow is a glyph of the icon font: a screen reader says what the button does, as the wizard's
+            // own Back and Cancel buttons read.
+            Accessible.name: Logic.backButtonText(tabs.depth)
             enabled: tabs.backAllowed
             onClicked: tabs.depth > 1 ? tabs.wizard.jumpToPage(tabs.depth - 1) : Qt.quit()
         }

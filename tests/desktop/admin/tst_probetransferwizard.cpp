@@ -11,9 +11,22 @@
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QTemporaryDir>
 
 using VraxConfigDataTransfer::DataTransferModel;
+
+namespace {
+
+// What a screen reader names the item.
+QString accessibleName(QObject *item)
+{
+    QAccessible::setActive(true);
+    QAccessibleInterface *shown = item ? QAccessible::queryAccessibleInterface(item) : nullptr;
+    return shown ? shown->text(QAccessible::Name) : QString();
+}
+
+} // namespace
 
 // The probe-transfer wizard's pages under both themes, walked with two local configuration files: a check that
 // fails, a check that passes, the choice of probes and the transfer.
@@ -96,6 +109,8 @@ void TestProbeTransferWizard::walkThroughThePages()
     QTRY_VERIFY((model = m_wizard.find<DataTransferModel>()));
     QTRY_COMPARE(m_wizard.depth(), 1);
     QCOMPARE(m_wizard.text("backButton"), QStringLiteral("Cancel"));
+    // The tab row's arrow, a glyph of the icon font, reads as the step back it takes.
+    QCOMPARE(accessibleName(m_wizard.item("tabBack")), QStringLiteral("Cancel"));
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
     const int localRow = model->sourceServerList()->rowCount() - 1;
     model->setFileChooser([source] { return source; });
@@ -109,6 +124,7 @@ void TestProbeTransferWizard::walkThroughThePages()
     QVERIFY(m_wizard.click("nextButton"));
     QTRY_COMPARE(m_wizard.depth(), 2);
     QTRY_VERIFY(model->getServerComparisonDone());
+    QCOMPARE(accessibleName(m_wizard.item("tabBack")), QStringLiteral("Back"));
     QTRY_COMPARE(m_wizard.text("compatibility"),
         QStringLiteral("The source system and target system are not compatible for the probe transfer."));
     QVERIFY(!m_wizard.item("nextButton")->isEnabled());
