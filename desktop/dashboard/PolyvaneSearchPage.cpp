@@ -4,6 +4,7 @@
 #include "shared/VraxDesktopApplication.h"
 
 #include <QQmlContext>
+#include <QQmlEngine>
 
 // The page's QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
 static void initSearchPageResources()
@@ -24,6 +25,7 @@ PolyvaneSearchPage::PolyvaneSearchPage(PolyvaneSearchController *controller, QWi
         QStringLiteral("vraxDarkTheme"), VraxDesktopApplication::instance()->darkModeActive());
     rootContext()->setContextProperty(QStringLiteral("searchController"), controller);
     setResizeMode(QQuickWidget::SizeRootObjectToView);
+    engine()->addImportPath(QStringLiteral("qrc:/imports"));
     setSource(QUrl(QStringLiteral("qrc:/polyvane/searchwindow.qml")));
     for (const QQmlError &error : errors())
         qWarning() << "Search page:" << error.toString();

@@ -63,6 +63,12 @@ QString describe(QAccessibleInterface *control)
     return text;
 }
 
+bool listedByItsParent(QAccessibleInterface *control)
+{
+    QAccessibleInterface *parent = control->parent();
+    return parent && parent->indexOfChild(control) >= 0;
+}
+
 void walk(QAccessibleInterface *node, QSet<QAccessibleInterface *> &seen, Census &census)
 {
     if (!node || !node->isValid() || seen.contains(node) || node->state().invisible)
@@ -72,6 +78,8 @@ void walk(QAccessibleInterface *node, QSet<QAccessibleInterface *> &seen, Census
         ++census.controls;
         if (!named(node))
             census.unnamed << describe(node);
+        if (!listedByItsParent(node))
+            census.detached << describe(node);
     }
     for (int i = 0; i < node->childCount(); ++i)
         walk(node->child(i), seen, census);

@@ -19,6 +19,9 @@ struct Census
 {
     int controls = 0;
     QStringList unnamed;
+    // Controls their parent does not count among its children: a screen reader takes such a control for one that is
+    // gone and says nothing as the focus comes to it.
+    QStringList detached;
 };
 
 Census census(QObject *window);

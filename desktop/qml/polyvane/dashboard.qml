@@ -4,9 +4,10 @@ import QtQuick.Controls.Universal
 import dashboardglobals 1.0
 import constants 1.0
 import "dashboard"
+import components 1.0
 
 // The dashboard of the Polyvane window: the tiles of the widget storage in a grid, in the storage's order.
-Rectangle {
+QuickWidgetPage {
     id: dashboard
 
     // A click on a server, set, state or sensor of a tile; the window opens what it names (-1 for the rest).

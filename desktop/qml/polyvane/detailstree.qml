@@ -8,7 +8,7 @@ import components 1.0
 
 // The tree mode of the details view: the servers as rows that can be dragged into another order, each expanding
 // into a grid of its sensors.
-Rectangle {
+QuickWidgetPage {
     id: _detailstreeRoot
 
     signal showSensor(var id, int sqlId)

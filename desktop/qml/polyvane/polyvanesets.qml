@@ -3,9 +3,10 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import setsglobals 1.0
 import constants 1.0
+import components 1.0
 
 // The sets page of the Polyvane window: the stored sets and the editor of one set.
-Rectangle {
+QuickWidgetPage {
     id: root
 
     // The loaded page, for whoever drives it from outside (null while loading).

@@ -1,9 +1,10 @@
 import QtQuick
 import QtQuick.Controls
 import "search"
+import components 1.0
 
 // The results of a full search across the servers, by kind, with the category and server filters.
-Rectangle {
+QuickWidgetPage {
     id: page
     property SearchColors colors: SearchColors {}
     color: colors.page

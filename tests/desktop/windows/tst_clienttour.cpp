@@ -430,6 +430,8 @@ private:
                                  .arg(census.unnamed.size());
         for (const QString &control : census.unnamed)
             m_faults << QStringLiteral("%1: no accessible name: %2").arg(name, control);
+        for (const QString &control : census.detached)
+            m_faults << QStringLiteral("%1: not among its parent's children: %2").arg(name, control);
     }
 
     // A QML window has loaded once no busy indicator of it runs.

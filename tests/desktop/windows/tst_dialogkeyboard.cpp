@@ -173,6 +173,8 @@ QStringList nameFaults(QObject *window, const QString &place)
     QStringList faults;
     for (const QString &control : census.unnamed)
         faults << QStringLiteral("no accessible name: ") + control;
+    for (const QString &control : census.detached)
+        faults << QStringLiteral("not among its parent's children: ") + control;
     for (QAbstractItemView *view : window->findChildren<QAbstractItemView *>()) {
         QAccessibleInterface *shown = QAccessible::queryAccessibleInterface(view);
         if (view->isVisible() && view->model() && view->model()->rowCount(view->rootIndex()) > 0 && shown

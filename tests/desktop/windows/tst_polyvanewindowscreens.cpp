@@ -417,6 +417,51 @@ private slots:
         lingerForGallery();
     }
 
+    // A screen reader follows the focus only to a control its parent counts among its children: one it cannot place
+    // it takes for a control that is gone, and says nothing. So on each page of Qt Quick, as on the widgets' pages.
+    void quickPagesKeepEveryControlAmongItsParentsChildren()
+    {
+        QQuickWidget *dashboard = nullptr;
+        const auto window = openTwoTileDashboard(&dashboard);
+        QVERIFY(window && dashboard);
+        QAccessible::setActive(true);
+        QTRY_VERIFY(findItem(dashboard->rootObject(), QStringLiteral("widgetTile1")));
+        const auto detachedOn = [&window](const QString &page) {
+            QStringList faults;
+            for (const QString &control : AccessibleNames::census(window.get()).detached)
+                faults << page + QStringLiteral(": ") + control;
+            return faults;
+        };
+        QStringList faults = detachedOn(QStringLiteral("dashboard"));
+
+        const QList<int> stored { storeSet(QStringLiteral("Core &amp; edge"), { 1001 }) };
+        const auto removeStored = qScopeGuard([&stored] { removeSets(stored); });
+        QTest::mouseClick(window->navigationWidget()->button(Navigator::PolyvaneSetsPage), Qt::LeftButton);
+        QQuickWidget *sets = quickView(QStringLiteral("polyvanesets.qml"));
+        QVERIFY(sets);
+        // Each row's button reads "Delete", told apart by the set it deletes, as typed.
+        const auto deletedSets = [sets] {
+            QStringList described;
+            for (QAccessibleInterface *button :
+                itemsWithRole(QAccessible::queryAccessibleInterface(sets), QAccessible::Button)) {
+                if (button->text(QAccessible::Name) == QStringLiteral("Delete"))
+                    described << button->text(QAccessible::Description);
+            }
+            return described;
+        };
+        QTRY_VERIFY2(
+            deletedSets().contains(QStringLiteral("Core & edge")), qPrintable(deletedSets().join(QLatin1Char(','))));
+        faults << detachedOn(QStringLiteral("sets"));
+
+        QTest::mouseClick(window->navigationWidget()->button(Navigator::PolyvaneDetailsPage), Qt::LeftButton);
+        auto *details = qobject_cast<PolyvaneDetailsView *>(window->currentPage());
+        QVERIFY(details && details->isTreeMode());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            details->serverList()->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, TestWaits::bound);
+        faults << detachedOn(QStringLiteral("details"));
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QLatin1Char('\n'))));
+    }
+
     // A screen reader reads each tile as an item of the dashboard's list, by its title with what it shows: a donut's
     // counts, a list's servers with theirs (on the tile and each a list item of the tile in the order shown), and
     // the tile's buttons by their action.
@@ -755,6 +800,31 @@ private slots:
         auto *save = page->property("editor").value<QObject *>()->property("saveButton").value<QQuickItem *>();
         QTRY_VERIFY(save->isVisible() && save->width() > 0);
         QTRY_COMPARE(ScreenFit::unreachableControls(opened.get()).join(QLatin1Char('\n')), QString());
+        // A set opened for editing: its sensors' table keeps each row's Remove in view, as the sets' table does.
+        auto *elements = static_cast<SetsTabElements *>(SetsTabElements::instance(nullptr, nullptr));
+        QTRY_VERIFY(elements->allSetsModel()->rowCount() > 0);
+        elements->setSelectedSetRow(0);
+        QTRY_VERIFY(elements->activeSetModel()->rowCount() > 0);
+        // The sets' table and the set's sensors, each whole inside the page and not scrolling sideways.
+        const auto tableFaults = [view] {
+            QStringList faults;
+            int shown = 0;
+            for (QQuickItem *table : view->rootObject()->findChildren<QQuickItem *>()) {
+                if (!table->isVisible() || table->width() <= 0 || !table->property("scrollsSideways").isValid())
+                    continue;
+                ++shown;
+                const QRectF place = table->mapRectToScene(table->boundingRect());
+                if (place.right() > view->width() || table->property("scrollsSideways").toBool())
+                    faults << QStringLiteral("%1 %2 wide at %3 in a page %4 wide")
+                                  .arg(QString::fromLatin1(table->parentItem()->metaObject()->className()))
+                                  .arg(place.width())
+                                  .arg(place.left())
+                                  .arg(view->width());
+            }
+            return shown >= 2 ? faults : QStringList { QStringLiteral("the tables are not shown yet") };
+        };
+        QTRY_COMPARE(tableFaults(), QStringList());
+        elements->setSelectedSetRow(-1);
     }
 
     void setsStepsStayInViewOnASmallScreen_data() { ThemedGallery::addThemeRows(); }

@@ -75,11 +75,25 @@ ColumnLayout {
                 height: parent.height
                 color: Constants.accentColor
             }
+            function choose() { item.rowChosen(cell.row === SetsTabElements.selectedSetRow ? -1 : cell.row) }
+
+            // The set's name chooses it from the keyboard as a click on its row does, and reads as the set it opens.
+            activeFocusOnTab: cell.column === 0
+            Accessible.ignored: cell.column !== 0
+            Accessible.role: Accessible.Button
+            Accessible.name: cellText.text
+            Accessible.onPressAction: cell.choose()
+            Keys.onSpacePressed: cell.choose()
+            Keys.onReturnPressed: cell.choose()
+            Keys.onEnterPressed: cell.choose()
+            FocusFrame {}
+
             MouseArea {
                 anchors.fill: parent
-                onClicked: item.rowChosen(cell.row === SetsTabElements.selectedSetRow ? -1 : cell.row)
+                onClicked: cell.choose()
             }
             Text {
+                id: cellText
                 objectName: "cellText"
                 visible: cell.column < 3
                 anchors.fill: parent
@@ -94,6 +108,8 @@ ColumnLayout {
             }
             Button {
                 Accessible.name: text
+                // Every row's button reads "Delete": the set it deletes tells them apart.
+                Accessible.description: TextCodec.unescaped(cell.title)
                 visible: cell.column === 3
                 anchors.centerIn: parent
                 text: qsTr("Delete")

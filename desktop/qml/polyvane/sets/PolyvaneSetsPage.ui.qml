@@ -8,8 +8,11 @@ import constants 1.0
 Flickable {
     id: page
 
-    // The widths of the three tables' columns, shared: Sensor, Server, Device, Group, Actions.
+    // The widths of the three tables' columns, shared: Sensor, Server, Device, Group, Actions. Until the user drags
+    // one they fit the page: the four names give way to a narrow window, down to a width of their own, so that each
+    // row's action stays in view without scrolling sideways.
     property var sharedWidths: [180, 180, 180, 180, 100]
+    property bool columnsResized: false
     // The last save that could not be written, until the user moves on.
     property string failureMessage: ""
     readonly property alias setsTable: setsItem
@@ -17,7 +20,15 @@ Flickable {
     readonly property alias discardDialog: discard
     readonly property alias failureNotice: failure
 
+    function fitColumns() {
+        if (columnsResized)
+            return
+        const actions = sharedWidths[4]
+        const name = Math.max(100, Math.min(180, Math.floor((content.width - 2 - actions) / 4)))
+        sharedWidths = [name, name, name, name, actions]
+    }
     function resizeShared(sharedColumn, width) {
+        columnsResized = true
         const widths = sharedWidths.slice()
         widths[sharedColumn] = width
         sharedWidths = widths
@@ -101,6 +112,7 @@ Flickable {
         y: 20
         width: page.contentWidth - 40
         spacing: 24
+        onWidthChanged: page.fitColumns()
 
         Rectangle {
             id: failure
