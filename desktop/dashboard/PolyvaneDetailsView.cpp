@@ -9,6 +9,7 @@
 #include "desktop/dashboard/PolyvaneSingleton.h"
 #include "desktop/dashboard/PolyvaneTableDelegate.h"
 #include "desktop/dashboard/PolyvaneTableErrorWidget.h"
+#include "desktop/dashboard/QuickPageTabOut.h"
 #include "desktop/dashboard/StatusFilterMenuWidget.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/PolyvaneTableProxyModel.h"
@@ -317,6 +318,7 @@ void PolyvaneDetailsView::setupTreePage()
     m_treePage->engine()->addImageProvider(QStringLiteral("iconprovider"), new IconProvider);
     m_treePage->engine()->addImportPath(QStringLiteral("qrc:/imports"));
     m_treePage->setSource(QUrl(QStringLiteral("qrc:/polyvane/detailstree.qml")));
+    new QuickPageTabOut(m_treePage);
     if (QQuickItem *root = m_treePage->rootObject())
         connect(root, SIGNAL(showSensor(QVariant, int)), this, SLOT(showSensorDetails(QVariant, int)));
     for (const QQmlError &error : m_treePage->errors())

@@ -1,6 +1,7 @@
 #include "desktop/dashboard/PolyvaneSearchPage.h"
 
 #include "desktop/dashboard/PolyvaneSearchController.h"
+#include "desktop/dashboard/QuickPageTabOut.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QQmlContext>
@@ -27,6 +28,7 @@ PolyvaneSearchPage::PolyvaneSearchPage(PolyvaneSearchController *controller, QWi
     setResizeMode(QQuickWidget::SizeRootObjectToView);
     engine()->addImportPath(QStringLiteral("qrc:/imports"));
     setSource(QUrl(QStringLiteral("qrc:/polyvane/searchwindow.qml")));
+    new QuickPageTabOut(this);
     for (const QQmlError &error : errors())
         qWarning() << "Search page:" << error.toString();
 }

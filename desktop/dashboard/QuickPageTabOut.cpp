@@ -7,6 +7,21 @@
 #include <QQuickWindow>
 #include <QtQuickWidgets/QQuickWidget>
 
+namespace {
+
+// The stop the focus is at: the focused item, or the nearest item above it that Tab stops at (a list's current row
+// holds the focus while the list is the stop).
+QQuickItem *stopHolding(QQuickItem *focused)
+{
+    for (QQuickItem *item = focused; item; item = item->parentItem()) {
+        if (item->activeFocusOnTab())
+            return item;
+    }
+    return focused;
+}
+
+} // namespace
+
 QuickPageTabOut::QuickPageTabOut(QQuickWidget *page)
     : QObject(page)
     , m_page(page)
@@ -81,19 +96,24 @@ void QuickPageTabOut::enterAtStop(Qt::FocusReason reason)
         Qt::QueuedConnection);
 }
 
-// The scene's stops run from the item after its content item to the one before it; a scene without stops is left
-// at once.
+// The scene's stops run from the item after its content item on; Tab leaves from the stop after which the chain comes
+// back to the first, Shift+Tab from the first. The chain is followed from the stop the focus is at: asked from the
+// content item for its last stop, Qt names another one while the focus rests inside a stop. A scene without stops is
+// left at once.
 bool QuickPageTabOut::leavesThePage(bool forward) const
 {
     QQuickItem *content = m_page->quickWindow()->contentItem();
     QQuickItem *first = content->nextItemInFocusChain(true);
-    QQuickItem *last = content->nextItemInFocusChain(false);
     if (!first || first == content)
         return true;
     QQuickItem *current = m_page->quickWindow()->activeFocusItem();
     if (!current || current == content)
         return false;
-    return forward ? current == last : current == first;
+    QQuickItem *stop = stopHolding(current);
+    if (!forward)
+        return stop == first;
+    QQuickItem *next = stop->nextItemInFocusChain(true);
+    return !next || next == first || next == content;
 }
 
 void QuickPageTabOut::focusNeighbour(bool forward) const

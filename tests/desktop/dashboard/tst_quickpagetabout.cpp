@@ -57,6 +57,13 @@ const QByteArray escapeTaken
       "Item { Rectangle { objectName: 'one'; width: 20; height: 20; activeFocusOnTab: true;\n"
       "    Keys.onEscapePressed: objectName = 'closed' }\n"
       "  Rectangle { objectName: 'two'; x: 30; width: 20; height: 20; activeFocusOnTab: true } }";
+// Stops whose focus rests on an item inside them, as a list's current row holds it while the list is the stop.
+const QByteArray scopedStops
+    = "import QtQuick\n"
+      "Item { FocusScope { objectName: 'list'; width: 20; height: 20; activeFocusOnTab: true\n"
+      "    Rectangle { objectName: 'row'; width: 20; height: 20; focus: true } }\n"
+      "  FocusScope { objectName: 'grid'; x: 30; width: 20; height: 20; activeFocusOnTab: true\n"
+      "    Rectangle { objectName: 'cell'; width: 20; height: 20; focus: true } } }";
 const QByteArray noStops = "import QtQuick\nItem { Rectangle { width: 20; height: 20 } }";
 
 QString focusedStop(QQuickWidget *page)
@@ -76,6 +83,7 @@ private slots:
         QTest::addColumn<QByteArray>("qml");
         QTest::addColumn<QStringList>("stops");
         QTest::newRow("two stops") << twoStops << QStringList { QStringLiteral("one"), QStringLiteral("two") };
+        QTest::newRow("scoped stops") << scopedStops << QStringList { QStringLiteral("row"), QStringLiteral("cell") };
         QTest::newRow("no stops") << noStops << QStringList();
     }
 

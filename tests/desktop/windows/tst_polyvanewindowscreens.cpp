@@ -175,17 +175,42 @@ private slots:
         lingerForGallery();
     }
 
+    // The details tree from the keyboard alone: Tab lands on the first server, Right opens it, Tab goes on into its
+    // sensors, Enter opens the current one beside the tree, and Tab after the last stop leaves the tree.
+    void detailsTreeWorksFromTheKeyboard()
+    {
+        const auto window = openDetailsTree();
+        QVERIFY(window);
+        auto *details = qobject_cast<PolyvaneDetailsView *>(window->currentPage());
+        PolyvaneListModel *servers = details->serverList();
+        QQuickWidget *tree = details->treePage();
+        const auto focused = [tree] {
+            QQuickItem *item = tree->quickWindow()->activeFocusItem();
+            return item ? item->objectName() : QString();
+        };
+        QTRY_VERIFY(findItem(tree->rootObject(), QStringLiteral("serverRow")));
+        tree->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(focused(), QStringLiteral("serverRow"));
+        QTest::keyClick(tree, Qt::Key_Right);
+        QTRY_VERIFY(servers->index(0).data(PolyvaneListModel::ExpandedRole).toBool());
+        QTest::keyClick(tree, Qt::Key_Tab);
+        QTRY_COMPARE(focused(), QStringLiteral("sensorCell"));
+        QVERIFY(!details->sensorPage()->isVisible());
+        QTest::keyClick(tree, Qt::Key_Return);
+        QTRY_VERIFY(details->sensorPage()->isVisible());
+        QTest::keyClick(tree, Qt::Key_Left);
+        QTest::keyClick(tree, Qt::Key_Tab);
+        QTRY_VERIFY(!tree->hasFocus());
+    }
+
     // A screen reader reads each server of the details tree as a tree item with its user and count, and the sensors
     // of an open server as its items with their state and last value; pressing one shows its page.
     void detailsTreeReachesAScreenReader()
     {
-        const auto window = openWindow(false, false);
+        const auto window = openDetailsTree();
         QVERIFY(window);
         auto *details = qobject_cast<PolyvaneDetailsView *>(window->currentPage());
-        QVERIFY(details && details->isTreeMode());
         PolyvaneListModel *servers = details->serverList();
-        QTRY_VERIFY_WITH_TIMEOUT(
-            servers->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0, TestWaits::bound);
         QAccessible::setActive(true);
         const QString name = servers->index(0).data(Qt::DisplayRole).toString();
         QAccessibleInterface *page = QAccessible::queryAccessibleInterface(details->treePage());
@@ -1122,6 +1147,19 @@ private:
         window->resize(1280, 720);
         window->show();
         if (!QTest::qWaitForWindowExposed(window.get(), TestWaits::bound))
+            return nullptr;
+        return window;
+    }
+
+    // A window on the details tree once its first server's sensors are counted; null when it did not come to that.
+    std::unique_ptr<PolyvaneWindow> openDetailsTree()
+    {
+        auto window = openWindow(false, false);
+        auto *details = window ? qobject_cast<PolyvaneDetailsView *>(window->currentPage()) : nullptr;
+        const auto counted = [details] {
+            return details->serverList()->index(0).data(PolyvaneListModel::SensorCountRole).toInt() > 0;
+        };
+        if (!details || !details->isTreeMode() || !QTest::qWaitFor(counted, TestWaits::bound))
             return nullptr;
         return window;
     }

@@ -33,6 +33,10 @@ Item {
     Accessible.selected: highlighted === true
     Accessible.onPressAction: if (!loading) open()
 
+    Keys.onSpacePressed: if (!loading) open()
+    Keys.onReturnPressed: if (!loading) open()
+    Keys.onEnterPressed: if (!loading) open()
+
     function open() {
         cell.model.highlighted = true
         _detailstreeRoot.showSensor(cell.storageId, cell.sqlId)
@@ -126,6 +130,8 @@ Item {
             onClicked: cell.open()
         }
     }
+
+    FocusFrame {}
 
     Rectangle {
         objectName: "loadingItem"

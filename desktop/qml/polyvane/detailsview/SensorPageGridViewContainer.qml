@@ -40,6 +40,14 @@ MouseArea {
     drag.target: held ? titleRow : undefined
     drag.axis: Drag.YAxis
 
+    // The current row of the list takes the keyboard: Right opens the server, Left closes it, Space and Enter
+    // toggle it, as its arrow does.
+    Keys.onRightPressed: setExpanded(sensorCount !== 0)
+    Keys.onLeftPressed: setExpanded(false)
+    Keys.onSpacePressed: setExpanded(sensorCount !== 0 && !expanded)
+    Keys.onReturnPressed: setExpanded(sensorCount !== 0 && !expanded)
+    Keys.onEnterPressed: setExpanded(sensorCount !== 0 && !expanded)
+
     onPressed: holdFlag = false
     onPressAndHold: holdFlag = true
     onReleased: holdFlag = false
@@ -70,6 +78,10 @@ MouseArea {
             id: titleSlot
             width: parent.width
             height: serverRow.titleHeight
+
+            FocusFrame {
+                visible: serverRow.activeFocus
+            }
 
             Rectangle {
                 id: titleRow
@@ -204,6 +216,9 @@ MouseArea {
                 clip: true
                 visible: serverRow.expanded
                 model: serverRow.expanded ? serverRow.modelProperty : null
+                // The arrow keys go from sensor to sensor; Space or Enter opens the current one.
+                activeFocusOnTab: visible
+                keyNavigationEnabled: true
 
                 ScrollBar.vertical: CustomVerticalScrollBar {
                     id: gridScrollBar

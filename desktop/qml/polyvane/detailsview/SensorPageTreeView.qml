@@ -26,6 +26,10 @@ Page {
         spacing: 0
         clip: true
         model: DetailsGlobals.polyvaneSensorsTreeModel
+        // The keyboard reaches the servers too: Up and Down go from one to the next, each server's row opens and
+        // closes it (below), and Tab goes on into an open server's sensors.
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
 
         ScrollBar.vertical: CustomVerticalScrollBar {
             id: listScrollBar
