@@ -19,38 +19,41 @@ QuickWidgetPage {
         SensorSearchResultDelegate {}
     }
 
-    Row {
+    // The filters go below the title where the page is too narrow for both in one line, so the title is not cut.
+    Flow {
         id: topBar
         x: 16
         y: 12
-        height: 40
+        width: page.width - 32
         spacing: 12
 
         Text {
-            anchors.verticalCenter: parent.verticalCenter
             width: 32
+            height: 40
             text: "\u2190"
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
             color: page.colors.text
-            MouseArea {
+            KeyPressArea {
                 anchors.fill: parent
-                cursorShape: Qt.PointingHandCursor
-                onClicked: searchController.exitSearch()
+                name: qsTr("Back")
+                onActivated: searchController.exitSearch()
             }
         }
         Text {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(120, page.width - 2 * 280 - 152)
+            height: 40
+            width: Math.min(implicitWidth, topBar.width - 44)
             text: qsTr("Search results for \"%1\"").arg(searchController.searchedString)
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            verticalAlignment: Text.AlignVCenter
             font.pixelSize: 20
             color: page.colors.text
         }
         Image {
             objectName: "smallAnimal"
-            anchors.verticalCenter: parent.verticalCenter
+            y: 4
             width: 32
             height: 32
             fillMode: Image.PreserveAspectFit
@@ -63,13 +66,11 @@ QuickWidgetPage {
             }
         }
         MultiSelectComboBox {
-            anchors.verticalCenter: parent.verticalCenter
             model: searchController.categoryModel
             onReset: searchController.categoriesFilterChanged()
             onApply: searchController.categoriesFilterChanged()
         }
         MultiSelectComboBox {
-            anchors.verticalCenter: parent.verticalCenter
             model: searchController.serversModel
             onReset: searchController.serversFilterChanged()
             onApply: searchController.serversFilterChanged()

@@ -4476,12 +4476,12 @@ Zeitzone: %5
     </message>
     <message>
         <location line="+42"/>
-        <location line="+230"/>
+        <location line="+231"/>
         <source>No sensors have been found for this object.</source>
         <translation>Für dieses Objekt wurden keine Sensoren gefunden.</translation>
     </message>
     <message>
-        <location line="-114"/>
+        <location line="-115"/>
         <source>The sensors could not be loaded: %1</source>
         <translation>Die Sensoren konnten nicht geladen werden: %1</translation>
     </message>
@@ -5898,7 +5898,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneDetailsView</name>
     <message>
-        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+243"/>
+        <location filename="../../dashboard/PolyvaneDetailsView.cpp" line="+244"/>
         <source>Enter search criteria</source>
         <translation>Suchbegriff eingeben</translation>
     </message>
@@ -5913,7 +5913,7 @@ Zeitzone: %5
         <translation>Filter</translation>
     </message>
     <message>
-        <location line="+190"/>
+        <location line="+191"/>
         <source>Vrax Desktop could not establish a connection to the Vrax server.</source>
         <translation>Vrax Desktop konnte keine Verbindung zum Vrax-Server herstellen.</translation>
     </message>
@@ -6162,7 +6162,7 @@ Zeitzone: %5
         <translation>Polyvane-Sets</translation>
     </message>
     <message>
-        <location line="+56"/>
+        <location line="+72"/>
         <source>Delete</source>
         <translation>Löschen</translation>
     </message>
@@ -6175,7 +6175,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneSetsPage.ui</name>
     <message>
-        <location filename="../../qml/polyvane/sets/PolyvaneSetsPage.ui.qml" line="+130"/>
+        <location filename="../../qml/polyvane/sets/PolyvaneSetsPage.ui.qml" line="+142"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -6183,7 +6183,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneTransferTabView.ui</name>
     <message>
-        <location filename="../../qml/probetransfer/PolyvaneTransferTabView.ui.qml" line="+86"/>
+        <location filename="../../qml/probetransfer/PolyvaneTransferTabView.ui.qml" line="+89"/>
         <source>Summary</source>
         <translation>Zusammenfassung</translation>
     </message>
@@ -6971,7 +6971,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Hinzufügen</translation>
     </message>
     <message numerus="yes">
-        <location line="+28"/>
+        <location line="+30"/>
         <location line="+8"/>
         <source>Add Recommended Sensor(s)</source>
         <translation>
@@ -7709,7 +7709,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     <name>SensorPageGridDelegate</name>
     <message>
         <location filename="../../qml/polyvane/detailsview/SensorPageGridDelegate.qml" line="+30"/>
-        <location line="+119"/>
+        <location line="+125"/>
         <source>Loading...</source>
         <translation>Wird geladen...</translation>
     </message>
@@ -7717,7 +7717,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
 <context>
     <name>SensorPageGridViewContainer</name>
     <message>
-        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+177"/>
+        <location filename="../../qml/polyvane/detailsview/SensorPageGridViewContainer.qml" line="+189"/>
         <source>Sensors that match the status filter and the search: %1</source>
         <translation>Sensoren, die zum Statusfilter und zur Suche passen: %1</translation>
     </message>
@@ -9214,7 +9214,7 @@ werkzeuge</translation>
 <context>
     <name>SingleServerWindow</name>
     <message>
-        <location filename="../../windows/SingleServerWindow.cpp" line="+156"/>
+        <location filename="../../windows/SingleServerWindow.cpp" line="+157"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
@@ -11627,7 +11627,7 @@ werkzeuge</translation>
 <context>
     <name>VraxCryptKeyResolver</name>
     <message>
-        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+80"/>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+81"/>
         <source>The key of the local database %1 is not in the system&apos;s credential store.</source>
         <translation>Der Schlüssel der lokalen Datenbank %1 ist nicht im Anmeldeinformationsspeicher des Systems.</translation>
     </message>
@@ -11642,7 +11642,7 @@ werkzeuge</translation>
         <translation>Der Schlüssel der lokalen Datenbank konnte nicht aus dem Anmeldedatenspeicher des Systems gelesen werden (%1). Vrax Desktop benötigt in der Desktop-Sitzung einen laufenden Secret Service wie GNOME Keyring oder KWallet; starten und entsperren Sie ihn und starten Sie Vrax Desktop dann erneut.</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
+        <location line="+20"/>
         <location line="+26"/>
         <source>the credential store did not answer within %n second(s)</source>
         <translation>
@@ -11923,7 +11923,7 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
 <context>
     <name>dashboard</name>
     <message>
-        <location filename="../../qml/polyvane/dashboard.qml" line="+42"/>
+        <location filename="../../qml/polyvane/dashboard.qml" line="+43"/>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
     </message>
@@ -12009,7 +12009,7 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../launcher/main.cpp" line="+96"/>
+        <location filename="../../../launcher/main.cpp" line="+100"/>
         <source>%1
 Please contact %2</source>
         <translation>%1
@@ -12024,12 +12024,17 @@ Bitte wenden Sie sich an %2</translation>
 <context>
     <name>searchwindow</name>
     <message>
-        <location filename="../../qml/polyvane/searchwindow.qml" line="+44"/>
+        <location filename="../../qml/polyvane/searchwindow.qml" line="+40"/>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Search results for &quot;%1&quot;</source>
         <translation>Suchergebnisse für „%1“</translation>
     </message>
     <message>
-        <location line="+49"/>
+        <location line="+48"/>
         <source>Probes</source>
         <translation>Proben</translation>
     </message>

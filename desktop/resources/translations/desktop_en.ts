@@ -376,7 +376,7 @@
         </translation>
     </message>
     <message numerus="yes">
-        <location line="+53"/>
+        <location line="+55"/>
         <location line="+8"/>
         <source>Add Recommended Sensor(s)</source>
         <translation>
@@ -614,7 +614,7 @@
 <context>
     <name>VraxCryptKeyResolver</name>
     <message numerus="yes">
-        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+240"/>
+        <location filename="../../storage/VraxCryptKeyResolver.cpp" line="+248"/>
         <location line="+26"/>
         <source>the credential store did not answer within %n second(s)</source>
         <translation>

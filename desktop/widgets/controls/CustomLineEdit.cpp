@@ -50,6 +50,9 @@ void CustomLineEdit::setClearButtonEnabled(bool enable)
         button->setObjectName(QStringLiteral("clearButton"));
         button->setCursor(Qt::PointingHandCursor);
         button->setFixedSize(16, 16);
+        // Not a stop of Tab, as Qt's own clear button is not: the keyboard empties the field itself, and a screen
+        // reader would land on a button with nothing to read between the field and the next control.
+        button->setFocusPolicy(Qt::NoFocus);
         layout->addWidget(button, 0, Qt::AlignCenter);
         // Cleared is sent after the text is already empty.
         connect(button, &QToolButton::clicked, this, &QLineEdit::clear);

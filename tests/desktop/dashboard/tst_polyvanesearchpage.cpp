@@ -6,7 +6,9 @@
 #include "support/SimulatedServerSet.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QSignalSpy>
 #include <memory>
 
@@ -41,6 +43,44 @@ private slots:
         Account *refused = RequestFixture::registeredAccount(m_servers.front(), firstAccountId + 2);
         refused->setName(QStringLiteral("Lab <b>west</b>"));
         refused->setValidity(false, VraxError::InvalidPassword);
+    }
+
+    // The keyboard reaches every part of the results: Tab stops at the way back, the two filters, each kind's
+    // heading and each result, each read by its name; Enter on a result opens it as a click does.
+    void theKeyboardReachesEveryPartOfThePage()
+    {
+        PolyvaneSearchController controller;
+        PolyvaneSearchPage page(&controller);
+        page.resize(1200, 800);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        controller.startFullSearch({ QStringLiteral("Probe"), {} });
+        const int devices = m_servers.countNamed(QStringLiteral("Probe"), VraxSim::NodeKind::Device);
+        QVERIFY(devices > 0);
+        QTRY_COMPARE(controller.devicesModel()->rowCount(), devices);
+        page.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(page.quickWindow()->activeFocusItem());
+        const auto focusedName = [&page] {
+            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(page.quickWindow()->activeFocusItem());
+            return read ? read->text(QAccessible::Name) : QString();
+        };
+        QStringList stops;
+        for (int i = 0; i < 12; ++i) {
+            stops << focusedName();
+            QTest::keyClick(&page, Qt::Key_Tab);
+        }
+        for (const QString &stop :
+            { QStringLiteral("Back"), QStringLiteral("Filter by Object"), QStringLiteral("Filter by Server"),
+                QStringLiteral("Devices (%1)").arg(devices), QStringLiteral("Probe Device") })
+            QVERIFY2(stops.contains(stop), qPrintable(stops.join(QLatin1Char(','))));
+
+        QSignalSpy opened(&controller, &PolyvaneSearchController::jumpTo);
+        // Back to it: the page's last stops lie after it.
+        for (int i = 0; i < 60 && focusedName() != QLatin1String("Probe Device"); ++i)
+            QTest::keyClick(&page, Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QStringLiteral("Probe Device"));
+        QTest::keyClick(&page, Qt::Key_Return);
+        QCOMPARE(opened.size(), 1);
     }
 
     void aFullSearchFillsThePage_data() { ThemedGallery::addThemeRows(); }

@@ -33,10 +33,10 @@ Column {
             font.bold: true
             color: section.colors.text
         }
-        MouseArea {
+        KeyPressArea {
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: section.expanded = section.count > 0 && !section.expanded
+            name: section.title + " (" + section.count + ")"
+            onActivated: section.expanded = section.count > 0 && !section.expanded
         }
     }
 

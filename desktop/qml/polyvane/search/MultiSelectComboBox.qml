@@ -35,10 +35,10 @@ Item {
             text: "\u25BE"
             color: combo.colors.secondaryText
         }
-        MouseArea {
+        KeyPressArea {
             anchors.fill: parent
-            cursorShape: Qt.PointingHandCursor
-            onClicked: popup.open()
+            name: combo.model ? combo.model.selectedDisplayString : ""
+            onActivated: popup.open()
         }
     }
 

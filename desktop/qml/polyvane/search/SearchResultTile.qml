@@ -36,12 +36,13 @@ Rectangle {
         }
     }
 
-    MouseArea {
+    KeyPressArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
-        cursorShape: Qt.PointingHandCursor
         acceptedButtons: Qt.LeftButton
-        onClicked: tile.activated()
+        name: tile.name
+        Accessible.description: tile.path.join(" > ")
+        onActivated: tile.activated()
     }
 }

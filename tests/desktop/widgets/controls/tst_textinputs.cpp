@@ -11,8 +11,10 @@
 #include "desktop/widgets/controls/SearchLineEdit.h"
 #include "support/TestEnvironment.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <QWidgetAction>
 #include <QtTest>
 
@@ -249,6 +251,26 @@ private slots:
         edit.setClearButtonEnabled(false);
         QVERIFY(!edit.findChild<QWidgetAction *>());
         edit.setClearButtonEnabled(false);
+    }
+
+    // Tab goes from a field with text straight on to the next control, past the field's clear button.
+    void tabPassesTheClearButton()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *edit = new CustomLineEdit(&window);
+        edit->setClearButtonEnabled(true);
+        auto *next = new QLineEdit(&window);
+        layout->addWidget(edit);
+        layout->addWidget(next);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        edit->setFocus();
+        QTest::keyClicks(edit, QStringLiteral("core"));
+        QVERIFY(edit->findChild<QToolButton *>(QStringLiteral("clearButton"))->isVisible());
+        QTest::keyClick(edit, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
     }
 
     void lineEditLeaveReportsHoverOff()
