@@ -43,6 +43,10 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     setApplicationName(QStringLiteral("Bremwick"));
     setApplicationVersion(version);
     connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::saveOpenWindows);
+    // The tray is a child of this object, which would delete it only after the application has taken down what its
+    // widgets need on their way out. Not every end of the event loop removes it first (the tray menu's own Quit, the
+    // end after a refused single sign-on); the event loop deletes it as it ends.
+    connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::removeTrayManager);
     installEventFilter(new ContextMenuKey(this));
     installEventFilter(new FieldCaretPrimer(this));
     ScrollAreaAccessible::install();

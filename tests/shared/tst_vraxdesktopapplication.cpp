@@ -150,6 +150,21 @@ private slots:
         delete second;
     }
 
+    // The tray menu's Quit ends the event loop without the client's own exit, which removes the tray first. A tray
+    // left to the application object goes with its children only after the application has taken down what widgets
+    // need, and its pop-up's widgets then crashed the client on its way out.
+    void theTrayGoesWithTheEventLoopHoweverItEnded()
+    {
+        auto *app = VraxDesktopApplication::instance();
+        QPointer<RecordingTrayManager> tray(new RecordingTrayManager(app));
+        app->setTrayManager(tray);
+        QTimer::singleShot(0, app, &QCoreApplication::quit);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(tray.isNull());
+        QVERIFY(!app->hasTrayManager());
+        QVERIFY(QGuiApplication::quitOnLastWindowClosed());
+    }
+
     void eachNewVersionReachesTheTrayOnce()
     {
         auto *app = VraxDesktopApplication::instance();
