@@ -26,6 +26,13 @@ int intOf(qint64 number)
 
 } // namespace JsonReadInternal
 
+QString JsonRead::text(const JsonRowScanner &row, QLatin1String key)
+{
+    const QByteArrayView utf8 = row.utf8Text(key);
+    // An empty text, and a member that is none, take the way of the parser's value as before.
+    return utf8.isEmpty() ? text<JsonRowScanner>(row, key) : QString::fromUtf8(utf8);
+}
+
 qsizetype JsonRead::appendPathIds(const JsonRowScanner &row, QList<int> &ids)
 {
     const JsonRowScanner::Integers path = row.integers(QLatin1String("probegroupdevice"));

@@ -42,6 +42,8 @@ template<typename Row> QString text(const Row &row, QLatin1String key)
 {
     return row.value(key).toString();
 }
+// The same from the scanner's current row: a text is made from its bytes, without the JSON value made of them first.
+QString text(const JsonRowScanner &row, QLatin1String key);
 
 // The ids of a "probegroupdevice" path, appended in order to the list given.
 inline void appendIds(const QJsonArray &path, QList<int> &ids)
