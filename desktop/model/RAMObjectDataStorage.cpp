@@ -1,6 +1,7 @@
 #include "desktop/model/RAMObjectDataStorage.h"
 
 #include <QDebug>
+#include <type_traits>
 
 namespace ObjectDataStorageRules {
 
@@ -67,17 +68,19 @@ Outcome merge(Ticket &stored, const Ticket &incoming)
     return outcome;
 }
 
-// A new probe, group or device entry starts from a default record, so that unset details stay unset.
-template<typename Record> Record initialRecord(Record record)
+// The entry of a record new to the storage. A probe, group or device entry starts from a default record, so that
+// unset details stay unset; any other takes the record as it came, moved in once where it was handed over (a sensor
+// moved member by member three times cost as much as storing it).
+template<typename Record, typename Incoming>
+RAMObjectRecordData<Record> *newEntry(Incoming &&record, const StorageId &id, qint64 uptime)
 {
-    return record;
-}
-
-template<> PGDObject initialRecord(PGDObject record)
-{
-    PGDObject initial;
-    initial.updateFrom(record);
-    return initial;
+    if constexpr (std::is_same_v<Record, PGDObject>) {
+        PGDObject initial;
+        initial.updateFrom(record);
+        return new RAMObjectRecordData<Record>(std::move(initial), id, uptime);
+    } else {
+        return new RAMObjectRecordData<Record>(std::forward<Incoming>(record), id, uptime);
+    }
 }
 
 } // namespace ObjectDataStorageRules
@@ -246,8 +249,7 @@ ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(
     return m_entries.write(id, [&](RAMObjectData *&entry) {
         ObjectDataStorageRules::Outcome outcome;
         if (!entry) {
-            entry = new RAMObjectRecordData<Record>(
-                ObjectDataStorageRules::initialRecord<Record>(std::forward<Incoming>(record)), id, uptime());
+            entry = ObjectDataStorageRules::newEntry<Record>(std::forward<Incoming>(record), id, uptime());
             entry->rowDigest = rowDigest;
             return outcome;
         }

@@ -35,9 +35,11 @@ public:
 template<typename Record> class RAMObjectRecordData : public RAMObjectData
 {
 public:
-    RAMObjectRecordData(Record record, const StorageId &id, qint64 uptime)
+    // Copied or moved from what it is given.
+    template<typename Incoming>
+    RAMObjectRecordData(Incoming &&record, const StorageId &id, qint64 uptime)
         : RAMObjectData(id, uptime)
-        , object(std::move(record))
+        , object(std::forward<Incoming>(record))
     { }
 
     Record object;

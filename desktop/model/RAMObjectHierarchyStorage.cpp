@@ -69,6 +69,39 @@ HierarchyChangeList updatedRuns(QList<int> rows)
 
 } // namespace HierarchyStorageHelpers
 
+void HierarchyNodesByKey::insert(const StorageId &key, HierarchyNode *node)
+{
+    HierarchyNode *&only = first[key];
+    if (!only)
+        only = node;
+    else
+        more.insert(key, node);
+}
+
+void HierarchyNodesByKey::remove(const StorageId &key, const HierarchyNode *node)
+{
+    const auto found = first.find(key);
+    if (found == first.end())
+        return;
+    if (*found != node) {
+        more.remove(key, const_cast<HierarchyNode *>(node));
+        return;
+    }
+    // One of the further nodes takes the place of the one that goes.
+    const auto next = more.find(key);
+    if (next == more.end()) {
+        first.erase(found);
+        return;
+    }
+    *found = *next;
+    more.erase(next);
+}
+
+qsizetype HierarchyNodesByKey::count(const StorageId &key) const
+{
+    return first.contains(key) ? 1 + more.count(key) : 0;
+}
+
 RAMObjectHierarchyStorage::RAMObjectHierarchyStorage(const QString &scope, int sqlId, QObject *parent)
     : AbstractObjectHierarchyStorage(scope, sqlId, parent)
     , m_root(nullptr, HierarchyObject(), 1)
@@ -238,8 +271,8 @@ HierarchyId RAMObjectHierarchyStorage::hierarchyId(const StorageId &id) const
     HierarchyIdList hits;
     lockForRead();
     const HierarchyNode *only = nullptr;
-    const qsizetype count = m_nodesByKey.with(id, [&](const QMultiHash<StorageId, HierarchyNode *> &nodes) {
-        only = nodes.value(id);
+    const qsizetype count = m_nodesByKey.with(id, [&](const HierarchyNodesByKey &nodes) {
+        only = nodes.anyOf(id);
         return nodes.count(id);
     });
     if (count == 1)
@@ -255,8 +288,7 @@ HierarchyIdList RAMObjectHierarchyStorage::hierarchyIds(const StorageId &id) con
 {
     HierarchyIdList hits;
     lockForRead();
-    if (m_nodesByKey.with(
-            id, [&id](const QMultiHash<StorageId, HierarchyNode *> &nodes) { return nodes.contains(id); }))
+    if (m_nodesByKey.with(id, [&id](const HierarchyNodesByKey &nodes) { return nodes.anyOf(id) != nullptr; }))
         findIn(&m_root, id, &hits, false);
     unlockRead();
     return hits;
@@ -270,16 +302,15 @@ HierarchyNode *RAMObjectHierarchyStorage::newNode(HierarchyNode *parent, const H
 void RAMObjectHierarchyStorage::enterInLookUps(HierarchyNode *node)
 {
     m_liveNodeIds.with(node->nodeId, [node](QSet<quint64> &ids) { ids.insert(node->nodeId); });
-    m_nodesByKey.with(node->data.storageId(),
-        [node](QMultiHash<StorageId, HierarchyNode *> &nodes) { nodes.insert(node->data.storageId(), node); });
+    m_nodesByKey.with(
+        node->data.storageId(), [node](HierarchyNodesByKey &nodes) { nodes.insert(node->data.storageId(), node); });
 }
 
 void RAMObjectHierarchyStorage::leaveLookUps(const HierarchyNode *node)
 {
     m_liveNodeIds.with(node->nodeId, [node](QSet<quint64> &ids) { ids.remove(node->nodeId); });
-    m_nodesByKey.with(node->data.storageId(), [node](QMultiHash<StorageId, HierarchyNode *> &nodes) {
-        nodes.remove(node->data.storageId(), const_cast<HierarchyNode *>(node));
-    });
+    m_nodesByKey.with(
+        node->data.storageId(), [node](HierarchyNodesByKey &nodes) { nodes.remove(node->data.storageId(), node); });
 }
 
 void RAMObjectHierarchyStorage::appendNode(HierarchyChildren &children, HierarchyNode *node) const

@@ -30,6 +30,23 @@ public:
     quint32 childrenGeneration = 0;
 };
 
+// The nodes of each object key. Most keys have one node, kept in a plain hash: a multi-hash holds each of its values
+// in an allocation of its own, one more per sensor of a large tree. The further nodes of a key shown in several
+// places are kept beside it.
+struct HierarchyNodesByKey
+{
+    using key_type = StorageId;
+
+    void insert(const StorageId &key, HierarchyNode *node);
+    void remove(const StorageId &key, const HierarchyNode *node);
+    qsizetype count(const StorageId &key) const;
+    // One of the key's nodes, null when it has none.
+    HierarchyNode *anyOf(const StorageId &key) const { return first.value(key); }
+
+    QHash<StorageId, HierarchyNode *> first;
+    QMultiHash<StorageId, HierarchyNode *> more;
+};
+
 // The in-memory hierarchy storage. Writers hold the write lock while they change the tree and emit only after
 // releasing it; a replacement that would take more than MaxChangeRecords records is sent as one reset, which costs
 // a model less than dozens of moves.
@@ -120,7 +137,7 @@ private:
     ShardedHash<QSet<quint64>> m_liveNodeIds;
     // Every node under its object key: a look-up by key is one hash access, not a walk through the tree (the
     // device sync resolves a key for every device whose sensors arrive).
-    ShardedHash<QMultiHash<StorageId, HierarchyNode *>> m_nodesByKey;
+    ShardedHash<HierarchyNodesByKey> m_nodesByKey;
     std::atomic<quint64> m_nextNodeId { 2 };
     HierarchyNode m_root;
 };

@@ -26,6 +26,27 @@ int intOf(qint64 number)
 
 } // namespace JsonReadInternal
 
+// A fraction, whose conversion to a whole number is Qt's affair, and any other member take the way of the
+// parser's value.
+int JsonRead::number(const JsonRowScanner &row, QLatin1String key)
+{
+    qint64 whole = 0;
+    return row.wholeNumber(key, &whole) ? JsonReadInternal::intOf(whole) : number<JsonRowScanner>(row, key);
+}
+
+double JsonRead::real(const JsonRowScanner &row, QLatin1String key)
+{
+    double value = 0;
+    return row.anyNumber(key, &value) ? value : real<JsonRowScanner>(row, key);
+}
+
+QString JsonRead::text(const JsonRowScanner &row, QLatin1String key)
+{
+    const QByteArrayView utf8 = row.utf8Text(key);
+    // An empty text, and a member that is none, take the way of the parser's value as before.
+    return utf8.isEmpty() ? text<JsonRowScanner>(row, key) : QString::fromUtf8(utf8);
+}
+
 qsizetype JsonRead::appendPathIds(const JsonRowScanner &row, QList<int> &ids)
 {
     const JsonRowScanner::Integers path = row.integers(QLatin1String("probegroupdevice"));

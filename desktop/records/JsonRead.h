@@ -30,6 +30,10 @@ template<typename Row> double real(const Row &row, QLatin1String key)
     return row.value(key).toDouble();
 }
 
+// The same two from the scanner's current row: a number is read as one, without the JSON value made of it first.
+int number(const JsonRowScanner &row, QLatin1String key);
+double real(const JsonRowScanner &row, QLatin1String key);
+
 // A measured value. Null stands for one the server could not write as a number, and reads as no number: as 0 it
 // would pass for a real measurement.
 template<typename Row> double measured(const Row &row, QLatin1String key)
@@ -42,6 +46,8 @@ template<typename Row> QString text(const Row &row, QLatin1String key)
 {
     return row.value(key).toString();
 }
+// The same from the scanner's current row: a text is made from its bytes, without the JSON value made of them first.
+QString text(const JsonRowScanner &row, QLatin1String key);
 
 // The ids of a "probegroupdevice" path, appended in order to the list given.
 inline void appendIds(const QJsonArray &path, QList<int> &ids)

@@ -128,12 +128,34 @@ private:
         if (*asLayout && index < scanner.m_layout.size()) {
             const char *name = reinterpret_cast<const char *>(field.key().raw());
             const QByteArrayView known = scanner.m_layout.at(index);
-            if (m_bytesEnd - name > known.size() && name[known.size()] == '"'
-                && std::memcmp(name, known.data(), size_t(known.size())) == 0)
+            if (m_bytesEnd - name > known.size() && name[known.size()] == '"' && sameName(name, known))
                 return QByteArrayView(name, known.size());
         }
         *asLayout = false;
         return plainName(field);
+    }
+
+    // Whether the name at the given bytes starts with the known name's bytes, compared a word at a time where both
+    // are short: a row has dozens of members, each compared so, and a call of memcmp for each cost more than the
+    // comparison. Both lie in the padded copy of the batch, which holds a word's bytes after any name in it.
+    static bool sameName(const char *name, QByteArrayView known)
+    {
+        const qsizetype size = known.size();
+        if (Q_BYTE_ORDER != Q_LITTLE_ENDIAN || size > 16)
+            return std::memcmp(name, known.data(), size_t(size)) == 0;
+        quint64 first = 0;
+        quint64 other = 0;
+        std::memcpy(&first, name, sizeof(first));
+        std::memcpy(&other, known.data(), sizeof(other));
+        if (size <= 8) {
+            const quint64 mask = size == 8 ? ~quint64(0) : (quint64(1) << (8 * size)) - 1;
+            return ((first ^ other) & mask) == 0;
+        }
+        quint64 last = 0;
+        quint64 otherLast = 0;
+        std::memcpy(&last, name + size - 8, sizeof(last));
+        std::memcpy(&otherLast, known.data() + size - 8, sizeof(otherLast));
+        return first == other && last == otherLast;
     }
 
     // The name of a row's member as written: one written with escapes may still match a read name, which Qt's

@@ -177,6 +177,30 @@ QByteArrayView JsonRowScanner::utf8Text(QLatin1String key) const
     return m_members.at(index).text;
 }
 
+bool JsonRowScanner::wholeNumber(QLatin1String key, qint64 *number) const
+{
+    const int index = indexOf(key);
+    if (index < 0 || m_members.at(index).kind != Kind::Integer)
+        return false;
+    *number = m_members.at(index).integer;
+    return true;
+}
+
+bool JsonRowScanner::anyNumber(QLatin1String key, double *number) const
+{
+    const int index = indexOf(key);
+    if (index < 0)
+        return false;
+    const Member &member = m_members.at(index);
+    if (member.kind == Kind::Integer)
+        *number = double(member.integer);
+    else if (member.kind == Kind::Real)
+        *number = member.real;
+    else
+        return false;
+    return true;
+}
+
 JsonRowScanner::Integers JsonRowScanner::integers(QLatin1String key) const
 {
     const int index = indexOf(key);

@@ -45,6 +45,11 @@ public:
     // The current row's array member whose elements are all whole numbers (a path of ids), as those numbers, for a
     // caller that can use them without the array value() makes of them. Valid until the scanner moves on; null when
     // the row lacks it or it is anything else.
+    // The current row's number member, for a caller that can use it without the value() made of it: as a whole
+    // number when Qt's parser keeps it as one (it fits a qint64), and as value(key).toDouble() gives it. False for
+    // a member of another type, or none.
+    bool wholeNumber(QLatin1String key, qint64 *number) const;
+    bool anyNumber(QLatin1String key, double *number) const;
     struct Integers
     {
         const qint64 *data = nullptr;

@@ -62,7 +62,10 @@ public:
         if (QByteArrayView(before.bytes.constData(), before.bytes.size()) == utf8)
             return before.text;
         before.text = sharedUtf8(utf8);
-        before.bytes.resize(utf8.size());
+        // Most members' texts keep their length from row to row (times, states): the array is resized only when it
+        // changes, as every resize is a call.
+        if (before.bytes.size() != utf8.size())
+            before.bytes.resize(utf8.size());
         std::memcpy(before.bytes.data(), utf8.data(), size_t(utf8.size()));
         return before.text;
     }

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
 
 namespace SpanTextInternal {
 
@@ -31,9 +32,31 @@ bool isPlain(QStringView text)
     return true;
 }
 
+bool isPlainByte(char c)
+{
+    return c == '\t' || (c >= 0x20 && c < 0x7f);
+}
+
+// Eight bytes at a time: almost every time text of a table is printable ASCII throughout. A word holding a byte
+// outside 0x20 to 0x7e (a tab, say) is looked at byte by byte.
 bool isPlain(QByteArrayView utf8)
 {
-    return std::all_of(utf8.cbegin(), utf8.cend(), [](char c) { return c == '\t' || (c >= 0x20 && c < 0x7f); });
+    constexpr quint64 tops = 0x8080808080808080ULL;
+    constexpr quint64 lows = 0x7f7f7f7f7f7f7f7fULL;
+    const char *bytes = utf8.data();
+    const qsizetype size = utf8.size();
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, bytes + i, sizeof(word));
+        // Per byte, without carries between bytes: the top bit itself, the low seven bits all set (0x7f), or the
+        // low seven bits below 0x20.
+        const quint64 low = word & lows;
+        const quint64 odd = (word | (low + 0x0101010101010101ULL) | ~(low + 0x6060606060606060ULL)) & tops;
+        if (odd != 0 && !std::all_of(bytes + i, bytes + i + 8, isPlainByte))
+            return false;
+    }
+    return std::all_of(bytes + i, bytes + size, isPlainByte);
 }
 
 char16_t unitAt(QStringView text, qsizetype i)
@@ -51,9 +74,18 @@ qsizetype indexOfClosingTag(QStringView text, qsizetype from)
     return text.indexOf(QStringView(u"</span>"), from);
 }
 
-qsizetype indexOfClosingTag(QByteArrayView text, qsizetype from)
+// A closing tag at or after from, the last one's place known: the first "<" that begins one.
+qsizetype indexOfClosingTag(QByteArrayView text, qsizetype from, qsizetype lastClosing)
 {
-    return text.indexOf("</span>", from);
+    static constexpr char tag[] = "</span>";
+    for (qsizetype pos = from;; ++pos) {
+        const auto *less = static_cast<const char *>(std::memchr(text.data() + pos, '<', size_t(lastClosing - pos)));
+        if (!less)
+            return lastClosing;
+        pos = less - text.data();
+        if (std::memcmp(less, tag, sizeof(tag) - 1) == 0)
+            return pos;
+    }
 }
 
 qsizetype lastIndexOfClosingTag(QStringView text)
@@ -61,9 +93,11 @@ qsizetype lastIndexOfClosingTag(QStringView text)
     return text.lastIndexOf(QStringView(u"</span>"), -1);
 }
 
+// The server's time texts end with the element.
 qsizetype lastIndexOfClosingTag(QByteArrayView text)
 {
-    return text.lastIndexOf("</span>");
+    static constexpr QByteArrayView tag("</span>");
+    return text.endsWith(tag) ? text.size() - tag.size() : text.lastIndexOf(tag);
 }
 
 template<typename View> bool hasNameAt(View text, qsizetype pos)
@@ -118,6 +152,29 @@ template<typename View> SpanText::Found findSpan(View text)
     return { SpanText::Shape::NoSpan };
 }
 
+// As findSpan, for bytes: the "<" before the last closing tag are found by a search of their own, each with the
+// first ">" after it, instead of a step back through every byte.
+SpanText::Found findSpanInBytes(QByteArrayView text)
+{
+    const qsizetype lastClosing = lastIndexOfClosingTag(text);
+    if (lastClosing < 0)
+        return { SpanText::Shape::NoSpan };
+    if (!isPlain(text))
+        return {};
+    const char *bytes = text.data();
+    for (qsizetype pos = lastClosing - 1; pos >= 0; --pos) {
+        if (bytes[pos] != '<')
+            continue;
+        const auto *greater
+            = static_cast<const char *>(std::memchr(bytes + pos + 1, '>', size_t(lastClosing - pos - 1)));
+        if (!greater || !isTagHead(text, pos))
+            continue;
+        const qsizetype innerStart = greater - bytes + 1;
+        return { SpanText::Shape::Span, pos, innerStart, indexOfClosingTag(text, innerStart, lastClosing) };
+    }
+    return { SpanText::Shape::NoSpan };
+}
+
 } // namespace SpanTextInternal
 
 std::optional<QString> SpanText::of(const QString &text)
@@ -153,5 +210,5 @@ SpanText::Found SpanText::find(QStringView text)
 
 SpanText::Found SpanText::find(QByteArrayView utf8)
 {
-    return SpanTextInternal::findSpan(utf8);
+    return SpanTextInternal::findSpanInBytes(utf8);
 }

@@ -458,6 +458,18 @@ void TestRAMObjectHierarchyStorage::lookupsFollowSearchOrder()
     QCOMPARE(storage.hierarchyId(sensorKey(2)), second);
     QVERIFY(storage.contains(sensorKey(7)));
     QVERIFY(!storage.contains(sensorKey(8)));
+
+    // An object in two places that leaves one, either, is still found in the other; gone from both, nowhere.
+    QVERIFY(storage.removeNode(hits.at(0)));
+    QCOMPARE(storage.hierarchyIds(sensorKey(7)), HierarchyIdList { hits.at(1) });
+    QCOMPARE(storage.hierarchyId(sensorKey(7)), hits.at(1));
+    storage.replaceChildren(first, objects({ 7 }));
+    const HierarchyId again = storage.childAt(first, 0);
+    QVERIFY(storage.removeNode(hits.at(1)));
+    QCOMPARE(storage.hierarchyId(sensorKey(7)), again);
+    QVERIFY(storage.removeNode(again));
+    QCOMPARE(storage.hierarchyId(sensorKey(7)), HierarchyId());
+    QVERIFY(!storage.contains(sensorKey(7)));
 }
 
 void TestRAMObjectHierarchyStorage::removedObjectsLeaveTheTreeDeepestFirst()

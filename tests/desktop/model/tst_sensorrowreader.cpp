@@ -286,6 +286,12 @@ void TestSensorRowReader::readsAsTheParser_data()
     QTest::newRow("longer name than the row before") << afterPlainRow(1, "names") << true;
     QTest::newRow("shorter name than the row before") << afterPlainRow(1, "nam") << true;
     QTest::newRow("name twice where the row before had another") << afterPlainRow(2, "name") << false;
+    // Names of the same length as the row before's, differing in one byte only: short names, and longer ones.
+    QTest::newRow("short name's last byte") << afterPlainRow(2, "statuz") << true;
+    QTest::newRow("short name's first byte") << afterPlainRow(6, "Device") << true;
+    QTest::newRow("eight-byte name's last byte") << afterPlainRow(12, "intervaL") << true;
+    QTest::newRow("longer name's middle byte") << afterPlainRow(18, "lastcheck-raw") << true;
+    QTest::newRow("longer name's last byte") << afterPlainRow(16, "uptime_raW") << true;
     QTest::newRow("escaped name where the row before had it plain") << afterPlainRow(1, "na\\u006de") << false;
 }
 
