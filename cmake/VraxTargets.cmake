@@ -38,6 +38,15 @@ endfunction()
 
 # The header is named as the sources include it, through the project's include folder: CMake would otherwise write
 # its absolute path into the generated wrapper, and a clone in another folder would miss the cache for it.
+# A shared library or plug-in links with every symbol it uses resolved, so that one missing fails the build and not the
+# start. Not in the fuzz build: clang leaves the sanitizer's runtime to the executable, and a library keeps those
+# symbols open until the program that loads it brings them.
+function(vrax_resolve_all_symbols target)
+    if(NOT VRAX_FUZZ)
+        target_link_options(${target} PRIVATE "-Wl,--no-undefined")
+    endif()
+endfunction()
+
 function(vrax_use_pch target)
     target_precompile_headers(${target} PRIVATE [["cmake/pch.h"]])
     vrax_pch_checksum(${target})

@@ -30,8 +30,17 @@ struct ConnectionParameters
     QString globalStatus;
 };
 
-// Empty when the file cannot be read or is no JSON object: such a file names no account, and importing its
-// empty values would leave an account without address or user in the database.
+// A user on a server the client can reach: an address of the web's schemes with a host. A member missing or of
+// another type reads as empty text.
+bool namesAnAccount(const ConnectionParameters &parameters)
+{
+    const QUrl url(parameters.url, QUrl::StrictMode);
+    const bool web = url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http");
+    return web && !url.host().isEmpty() && !parameters.username.isEmpty();
+}
+
+// Empty when the file cannot be read, is no JSON object or names no account: such a file names no account, and
+// importing its empty values would leave an account without address or user in the database.
 std::optional<ConnectionParameters> readParameters(const QString &path)
 {
     QFile file(path);
@@ -46,9 +55,14 @@ std::optional<ConnectionParameters> readParameters(const QString &path)
         return std::nullopt;
     }
     const QJsonObject root = document.object();
-    return ConnectionParameters { root.value(QLatin1String("url")).toString(),
+    ConnectionParameters parameters { root.value(QLatin1String("url")).toString(),
         root.value(QLatin1String("username")).toString(), root.value(QLatin1String("passhash")).toString(),
         root.value(QLatin1String("pem")).toString(), root.value(QLatin1String("globalStatus")).toString() };
+    if (!namesAnAccount(parameters)) {
+        qWarning() << "Parameter file names no server address with a user";
+        return std::nullopt;
+    }
+    return parameters;
 }
 
 bool isStored(VraxDesktopDatabase &database, const ConnectionParameters &parameters)

@@ -156,17 +156,26 @@ private slots:
         QVERIFY(!QFile::exists(parameterFile()));
     }
 
-    // Nothing in such a file names an account: an account with empty address and user would be worse than none.
-    void aFileWithoutValidJsonIsRemovedWithoutAnAccount_data()
+    // Nothing in such a file names an account: an account with empty address and user would be worse than none, and
+    // so would one on an address the client cannot reach.
+    void aFileNamingNoAccountIsRemovedWithoutOne_data()
     {
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("empty") << QByteArray();
         QTest::newRow("cut") << QByteArray("{\"url\": \"vrax.example\", \"username\": \"ja");
         QTest::newRow("array") << QByteArray("[\"vrax.example\", \"jane\"]");
         QTest::newRow("text") << QByteArray("url=vrax.example\nusername=jane\n");
+        QTest::newRow("no address") << QByteArray("{\"username\": \"jane\", \"passhash\": \"1\"}");
+        QTest::newRow("address of another type") << QByteArray("{\"url\": 5, \"username\": \"jane\"}");
+        QTest::newRow("no user") << QByteArray("{\"url\": \"https://vrax.example:8443\"}");
+        QTest::newRow("user of another type") << QByteArray("{\"url\": \"https://vrax.example\", \"username\": []}");
+        QTest::newRow("address without a server")
+            << QByteArray("{\"url\": \"not an address\", \"username\": \"jane\"}");
+        QTest::newRow("address of another scheme")
+            << QByteArray("{\"url\": \"ftp://vrax.example\", \"username\": \"jane\"}");
     }
 
-    void aFileWithoutValidJsonIsRemovedWithoutAnAccount()
+    void aFileNamingNoAccountIsRemovedWithoutOne()
     {
         QFETCH(QByteArray, content);
         writeParameterFile(content);
