@@ -458,6 +458,11 @@ private slots:
             return faults;
         };
         QStringList faults = detachedOn(QStringLiteral("dashboard"));
+        QVERIFY(QMetaObject::invokeMethod(dashboard->rootObject(), "openAddDialog"));
+        QObject *dialog = dashboard->rootObject()->findChild<QObject *>(QStringLiteral("addDialog"));
+        QTRY_VERIFY(dialog && dialog->property("opened").toBool());
+        faults << detachedOn(QStringLiteral("add dialog"));
+        QMetaObject::invokeMethod(dialog, "close");
 
         const QList<int> stored { storeSet(QStringLiteral("Core &amp; edge"), { 1001 }) };
         const auto removeStored = qScopeGuard([&stored] { removeSets(stored); });
