@@ -2,6 +2,7 @@
 // to the desktop library's run until the application quits.
 #include "CrashHandler.h"
 #include "Platform.h"
+#include "WindowIconReader.h"
 #include "shared/AppSettings.h"
 #include "shared/CommandLine.h"
 #include "shared/OpenGlDriverPreload.h"
@@ -86,15 +87,6 @@ void logOpenGlChoice(const QString &implementation)
         qInfo() << "ANGLE is not available on this platform; Qt chooses the OpenGL implementation";
 }
 
-QIcon windowIcon()
-{
-    QIcon icon;
-    for (const char *size : { "16", "24", "32", "48", "64", "128", "256" })
-        icon.addFile(QStringLiteral(":/appicons/%1_white").arg(QLatin1String(size)));
-    icon.addFile(QStringLiteral(":/appicons/resources/graphics/dock_icon.png"));
-    return icon;
-}
-
 void showErrorBox(const QString &libraryError)
 {
     const QString text = QCoreApplication::translate("main", "%1\nPlease contact %2").arg(libraryError, supportAddress);
@@ -107,9 +99,11 @@ void showErrorBox(const QString &libraryError)
 }
 
 int loadAndRun(QLibrary &library, QSplashScreen &splash, OpenGlDriverPreload &driverPreload, StartupWorker &warmUp,
-    std::unique_ptr<Platform> &crashHandler)
+    WindowIconReader &windowIcon, std::unique_ptr<Platform> &crashHandler)
 {
-    if (!library.load()) {
+    const bool loaded = library.load();
+    windowIcon.install();
+    if (!loaded) {
         qWarning() << "Can not load library! isLoaded:" << library.isLoaded() << "Error:" << library.errorString();
         showErrorBox(library.errorString());
         return 1;
@@ -187,6 +181,8 @@ int main(int argc, char *argv[])
         splash->show();
     }
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    auto windowIcon = std::make_unique<WindowIconReader>();
+    windowIcon->start();
     // Two first uses on the GUI thread's way to the first window are taken ahead on a worker, while the key's read
     // and the library's load run; Qt's TLS backends and font database may be set up from any thread, and nothing
     // asks for either before the library. The first certificate of the accounts read with the local database loaded
@@ -216,9 +212,6 @@ int main(int argc, char *argv[])
     // make for itself only before the application object exists; made with the application object, it would hold
     // up the first window. It is reserved before the library (and the engine with it) loads and made on first use.
     SharedOpenGlContext::reserve();
-    // The window icon's images take a while to read, and the read of the key does not need them: they are read while
-    // it runs.
-    QApplication::setWindowIcon(windowIcon());
     if (awaitKeyHandOver)
         awaitKeyHandOver();
     auto library = std::make_unique<QLibrary>(findLibrary(desktopLibraryFileName, true));
@@ -227,11 +220,12 @@ int main(int argc, char *argv[])
 
     std::unique_ptr<Platform> crashHandler;
     auto driverPreload = std::make_unique<OpenGlDriverPreload>();
-    const int exitCode = loadAndRun(*library, *splash, *driverPreload, *warmUp, crashHandler);
+    const int exitCode = loadAndRun(*library, *splash, *driverPreload, *warmUp, *windowIcon, crashHandler);
 
     crashHandler.reset();
     driverPreload.reset();
     warmUp.reset();
+    windowIcon.reset();
     library.reset();
     splash.reset();
     splashPixmap.reset();

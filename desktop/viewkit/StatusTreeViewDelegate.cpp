@@ -74,17 +74,26 @@ StatusTreeViewDelegate::StatusTreeViewDelegate(bool fullRowWidth, QObject *paren
     , m_pathColor(m_darkMode ? QColor() : StyleSheetBuilder::themeColor(false, QStringLiteral("text_alt")))
 {
     initThemeResources();
-    for (int status : countStatusOrder())
-        m_statusPixmaps.insert(status, statusIconPixmap(status, PixmapSide, PixmapSide));
-    m_libraryPixmaps.insert(0, iconPixmap(QStringLiteral(":/libraries/libraryobject")));
-    m_libraryPixmaps.insert(3, iconPixmap(QStringLiteral(":/libraries/libraryobjectsensors")));
-    m_libraryPixmaps.insert(2, iconPixmap(QStringLiteral(":/libraries/libraryobjectsensor")));
-    m_libraryPixmaps.insert(1, iconPixmap(QStringLiteral(":/libraries/libraryobjectgroup")));
-    m_probeOffline = iconPixmap(QStringLiteral(":/svg/probeoffline"));
     m_countOffset = countSquareSize(1).height() / 2 - 1.0;
 }
 
 StatusTreeViewDelegate::~StatusTreeViewDelegate() = default;
+
+const StatusTreeViewDelegate::RowPixmaps &StatusTreeViewDelegate::rowPixmaps() const
+{
+    if (m_rowPixmaps)
+        return *m_rowPixmaps;
+    auto pixmaps = std::make_unique<RowPixmaps>();
+    for (int status : countStatusOrder())
+        pixmaps->status.insert(status, statusIconPixmap(status, PixmapSide, PixmapSide));
+    pixmaps->library.insert(0, iconPixmap(QStringLiteral(":/libraries/libraryobject")));
+    pixmaps->library.insert(3, iconPixmap(QStringLiteral(":/libraries/libraryobjectsensors")));
+    pixmaps->library.insert(2, iconPixmap(QStringLiteral(":/libraries/libraryobjectsensor")));
+    pixmaps->library.insert(1, iconPixmap(QStringLiteral(":/libraries/libraryobjectgroup")));
+    pixmaps->probeOffline = iconPixmap(QStringLiteral(":/svg/probeoffline"));
+    m_rowPixmaps = std::move(pixmaps);
+    return *m_rowPixmaps;
+}
 
 void StatusTreeViewDelegate::setSmallView(bool small)
 {
@@ -112,16 +121,17 @@ QSize StatusTreeViewDelegate::countSquareSize(int count) const
 
 QPixmap StatusTreeViewDelegate::pixmapForStatus(int rawStatus) const
 {
+    const QHash<int, QPixmap> &pixmaps = rowPixmaps().status;
     switch (rawStatus) {
     case 8:
     case 9:
     case 11:
     case 12:
-        return m_statusPixmaps.value(Paused);
+        return pixmaps.value(Paused);
     case 6:
-        return m_statusPixmaps.value(Unknown);
+        return pixmaps.value(Unknown);
     default:
-        return m_statusPixmaps.value(rawStatus, m_statusPixmaps.value(Unknown));
+        return pixmaps.value(rawStatus, pixmaps.value(Unknown));
     }
 }
 
@@ -289,7 +299,7 @@ QPixmap StatusTreeViewDelegate::objectIcon(const PGDObject &object, int type) co
 {
     const int S = iconSize;
     if (type == 4)
-        return object.disconnected() == 1 ? m_probeOffline : objectTypeIcon(4, S, S);
+        return object.disconnected() == 1 ? rowPixmaps().probeOffline : objectTypeIcon(4, S, S);
     if (type == 5)
         return objectTypeIcon(5, S, S);
     QString server;
@@ -339,7 +349,8 @@ void StatusTreeViewDelegate::paintLibraryRow(
     const int S = iconSize;
     const QRect inner = QRect(0, 0, w, h).adjusted(margin, margin, -margin, -margin);
     const QRect iconRect(inner.left(), inner.center().y() - S / 2, S, S);
-    painter->drawPixmap(iconRect, m_libraryPixmaps.value(node.iconType(), m_libraryPixmaps.value(1)));
+    const QHash<int, QPixmap> &libraryPixmaps = rowPixmaps().library;
+    painter->drawPixmap(iconRect, libraryPixmaps.value(node.iconType(), libraryPixmaps.value(1)));
     painter->setFont(labelFont);
     const QRect nameRect(
         iconRect.right() + margin, inner.top(), QFontMetrics(labelFont).horizontalAdvance(node.name()), inner.height());

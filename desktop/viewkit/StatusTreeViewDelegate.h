@@ -7,6 +7,7 @@
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
+#include <memory>
 
 class LibraryNode;
 class PGDObject;
@@ -14,7 +15,8 @@ class PGDObject;
 // Paints and measures the rows of the device tree and of the sensor, alarm, library and device lists by the row's
 // object kind: probes, groups and devices with their status count squares, sensors with a status bar and up to
 // three text lines, library nodes, account roots, loading placeholders and action rows. Everything that does not
-// depend on the row (pixmaps, the dark-mode choice) is prepared once here, so painting only measures texts.
+// depend on the row is prepared once, so painting only measures texts: the dark-mode choice here, the pixmaps at the
+// first paint, since rendering them would hold up a view that is built before its window is first shown.
 class StatusTreeViewDelegate : public BaseDelegate
 {
     Q_OBJECT
@@ -90,9 +92,15 @@ private:
     bool m_darkMode;
     // The light theme sets the path line off in its secondary text colour; the dark one writes it as the name.
     QColor m_pathColor;
-    QHash<int, QPixmap> m_statusPixmaps;
-    QHash<int, QPixmap> m_libraryPixmaps;
-    QPixmap m_probeOffline;
+    struct RowPixmaps
+    {
+        QHash<int, QPixmap> status;
+        QHash<int, QPixmap> library;
+        QPixmap probeOffline;
+    };
+    const RowPixmaps &rowPixmaps() const;
+
+    mutable std::unique_ptr<const RowPixmaps> m_rowPixmaps;
     double m_countOffset;
     QList<int> m_statusFilter;
 };

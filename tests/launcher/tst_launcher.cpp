@@ -115,6 +115,12 @@ private slots:
         QCOMPARE(installation.run({}, QStringLiteral("sharedcontexts")), 42);
     }
 
+    void theLibraryRunsWithTheWindowIcon()
+    {
+        Installation installation(QStringLiteral("full"));
+        QCOMPARE(installation.run({}, QStringLiteral("windowicon")), 42);
+    }
+
     void theLauncherChoosesNoQmlCompileCache()
     {
         // The client compiles its QML anew in each process; the choice is made before any thread runs.
