@@ -329,6 +329,7 @@ void BaseRequest::wireUpReply(QNetworkReply *reply)
     m_oversized = false;
     m_truncated = false;
     m_untrustedCertificate = false;
+    m_trustedAtSend = TrustManager::instance()->certificates().value(reply->url().host(QUrl::FullyDecoded));
     m_replyBytes = 0;
     m_tableReader.reset();
     m_tableStarted = false;
@@ -718,6 +719,14 @@ void BaseRequest::sslErrors(const QList<QSslError> &errors)
     // other connections.
     if (TrustManager::instance()->matches(host, certificate)) {
         reply->ignoreSslErrors(errors);
+        return;
+    }
+    // The certificate that was trusted as this reply went out, which the user has replaced since: a handshake read
+    // late, with a server that changed its certificate meanwhile, must not ask about the old one again nor hand it to
+    // the account, which would undo the newer answer. The handshake fails; the next request meets the server's
+    // certificate as it is now.
+    if (certificate == m_trustedAtSend) {
+        m_untrustedCertificate = true;
         return;
     }
     if (!m_asksAboutCertificates)

@@ -173,6 +173,8 @@ private:
     bool m_serverMessages = false;
     bool m_decidesValidity = false;
     int m_loginRefusalsAtSend = 0;
+    // The certificate the user trusted for the server's host when the current reply was sent; null for none.
+    QSslCertificate m_trustedAtSend;
     bool m_oversized = false;
     // The reply ended before the length it announced (see isCutShort).
     bool m_truncated = false;

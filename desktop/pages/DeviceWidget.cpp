@@ -237,9 +237,14 @@ void DeviceWidget::helperDone(const PGDObject &device, const ChannelList &channe
 
 void DeviceWidget::statusLoaded(const PGDObject &device)
 {
+    showStatus(device);
+    endLoad();
+}
+
+void DeviceWidget::showStatus(const PGDObject &device)
+{
     if (showDelivered(device))
         m_overviewWidget->updateFacts();
-    endLoad();
 }
 
 bool DeviceWidget::showDelivered(const PGDObject &device)
@@ -403,7 +408,14 @@ void DeviceWidget::itemsUpdated(const StorageIdList &ids)
         return;
     // A load under way reads the device afresh and ends with the stored record as it then stands; the notices of its
     // own reading of the device come while it runs, and a second load would read everything twice.
-    if (!m_runningHelper)
+    if (m_runningHelper)
+        return;
+    // A load asked after the last applied poll was sent shows that poll's news. The poll's reload of the tree may store
+    // a change made on the server since (a rename, a new priority): it is shown as stored, and the next poll's refresh
+    // reads the rest, rather than the page reading everything twice within one poll.
+    if (loadCoversPoll())
+        showStatus(m_dataStorage->pgdObject(m_deviceId));
+    else
         load(Automatic);
 }
 

@@ -73,6 +73,8 @@ private:
     bool detailsCoverPoll() const;
     // The record a load delivered, shown in the header; false once the page has no account.
     bool showDelivered(const PGDObject &device);
+    // The record in the header and the overview's facts; the sensors, graphs and tabs stay as they are.
+    void showStatus(const PGDObject &device);
     void endLoad();
     void updatePermissions();
     void updateHeader();

@@ -13,6 +13,7 @@
 #include <QDialogButtonBox>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
@@ -36,6 +37,7 @@ private slots:
     void trustIsPinnedToTheHost();
     void refusedCertificateWaitsForTheUsersRetry();
     void requestsMeetingOneCertificateShareItsQuestion();
+    void handshakeReadAfterTheTrustChangedKeepsTheNewerAnswer();
 
 private:
     std::unique_ptr<Account> account(const QString &host) const;
@@ -212,6 +214,36 @@ void TestCertificateTrust::requestsMeetingOneCertificateShareItsQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(firstReceived.size() == 1 && secondReceived.size() == 1, TestWaits::bound);
     QCOMPARE(answerer.questions(), 1);
     TrustManager::instance()->remove(host);
+}
+
+// A server that changed its certificate: the user trusted the new one while a request sent before still had the
+// old one's handshake to read, as on a busy machine. The late handshake fails without a question, the account keeps
+// no certificate to ask about, and the user's newer answer stands.
+void TestCertificateTrust::handshakeReadAfterTheTrustChangedKeepsTheNewerAnswer()
+{
+    const QString host = QStringLiteral("localhost");
+    const TestCertificate replacement = createTestCertificate(QStringLiteral("/CN=localhost/O=Vrax Test"));
+    QVERIFY(replacement.isValid());
+    TrustDialogAnswerer answerer(true, 0);
+    auto owner = account(host);
+    QNetworkAccessManager manager;
+    GetStatusRequest request(&manager, owner.get());
+    QSignalSpy received(&request, &GetStatusRequest::statusReceived);
+    QSignalSpy failed(&request, &BaseRequest::error);
+    TrustManager::instance()->add(host, m_certificate.certificate);
+    const auto untrust = qScopeGuard([&host] { TrustManager::instance()->remove(host); });
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
+    request.go();
+    // Before the event loop reads the handshake.
+    TrustManager::instance()->add(host, replacement.certificate);
+    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() || !received.isEmpty(), TestWaits::bound);
+    QCOMPARE(received.size(), 0);
+    QCOMPARE(failed.size(), 1);
+    QCOMPARE(failed.at(0).at(0).toInt(), int(VraxError::BrokenServer));
+    QCOMPARE(answerer.questions(), 0);
+    QVERIFY(owner->pendingCertificate().isNull());
+    QCOMPARE(owner->errorCode(), VraxError::None);
+    QVERIFY(TrustManager::instance()->matches(host, replacement.certificate));
 }
 
 VRAX_TEST_MAIN(TestCertificateTrust)

@@ -274,6 +274,53 @@ private slots:
         QCOMPARE(m_server.requests(commentPath).size(), 1);
     }
 
+    // A change notice after the load has ended, as a poll's reload of the tree brings one for a device renamed or
+    // reprioritised since: a load asked after that poll was sent shows the poll's news, and the page shows the change
+    // as stored without asking the server again; a load older than the poll is read again.
+    void changeAfterALoad_data()
+    {
+        QTest::addColumn<bool>("loadAfterThePoll");
+        QTest::addColumn<int>("statusAsked");
+        QTest::newRow("load asked after the poll was sent") << true << 0;
+        QTest::newRow("load asked before the poll was sent") << false << 1;
+    }
+
+    void changeAfterALoad()
+    {
+        QFETCH(bool, loadAfterThePoll);
+        QFETCH(int, statusAsked);
+        Account *account = m_accounts[Administrator];
+        const StorageId id = storedBySync(Administrator);
+        QVERIFY(id.isValid());
+        const PGDObject original = RAMObjectDataStorage::instance()->pgdObject(id);
+        // A poll sent and answered; the later tests see none answered, as the account had before.
+        const auto answerPoll = [account] {
+            account->countStatusPoll();
+            account->setAppliedStatusPoll(account->statusPolls());
+        };
+        const auto noPoll = qScopeGuard([account] { account->setAppliedStatusPoll(0); });
+        if (loadAfterThePoll)
+            answerPoll();
+        DeviceWidget page;
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.setDevice(account, id);
+        const auto loaded = [&page] { return page.findChildren<DeviceWidgetHelper *>().isEmpty(); };
+        QTRY_VERIFY_WITH_TIMEOUT(!m_server.requests(statusPath).isEmpty() && loaded(), TestWaits::bound);
+        if (!loadAfterThePoll)
+            answerPoll();
+        m_server.clearRequests();
+        PGDObject changed = original;
+        changed.setPriority(original.priority() == 5 ? 1 : 5);
+        RAMObjectDataStorage::instance()->updateItem(changed, accountIdentifier(account));
+        const auto restore = qScopeGuard([&original, account] {
+            RAMObjectDataStorage::instance()->updateItem(original, accountIdentifier(account));
+        });
+        auto *stars = page.findChild<PriorityWidget *>("priorityStarsWidget");
+        QTRY_VERIFY_WITH_TIMEOUT(stars->priority() == changed.priority() && loaded(), TestWaits::bound);
+        QCOMPARE(m_server.requests(statusPath).size(), statusAsked);
+    }
+
     // The System Information tab asks the property once and its six categories; an automatic refresh of the page
     // reloads the categories in place without asking the property again.
     void sysInfoTabFollowsTheRefreshes()
