@@ -9,6 +9,7 @@
 #include "desktop/model/PolyvaneSet.h"
 #include "desktop/model/PolyvaneSetStorage.h"
 #include "desktop/model/PolyvaneSetsDatabase.h"
+#include "desktop/model/SyncRegistry.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
@@ -188,14 +189,18 @@ void TestConfigShareImport::cleanup()
 
 void TestConfigShareImport::emptyDataFolder()
 {
+    // The accounts' workers read the sets' storage: they stop before it goes, as at the client's shut-down. A worker
+    // still running read a storage already deleted.
+    CentralInformationManager *registry = CentralInformationManager::instance();
+    for (int sqlId : registry->sqlIds()) {
+        registry->removeAccount(sqlId);
+        SyncRegistry::removeAccount(sqlId);
+    }
     PolyvaneSetStorage::releaseInstance();
     QFile::remove(PolyvaneSetsDatabase::path());
     LocalDatabaseFixture::removeDatabaseFile();
     QVERIFY(VraxDesktopDatabase().open());
     DashboardWidgetStorage::instance()->clearWidgets();
-    CentralInformationManager *registry = CentralInformationManager::instance();
-    for (int sqlId : registry->sqlIds())
-        registry->removeAccount(sqlId);
 }
 
 void TestConfigShareImport::logInToServer(const QString &expectedForm, const SimulatedServer &server)
