@@ -170,6 +170,8 @@ private:
     bool m_asksAboutCertificates = true;
     // The current reply met a certificate that nobody trusted (see reportUntrustedCertificate).
     bool m_untrustedCertificate = false;
+    // The certificate trusted for the current reply's host when it was sent (see sslErrors).
+    QSslCertificate m_trustedAtSend;
     bool m_serverMessages = false;
     bool m_decidesValidity = false;
     int m_loginRefusalsAtSend = 0;

@@ -13,11 +13,13 @@
 #include <QDialogButtonBox>
 #include <QNetworkAccessManager>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include <functional>
 
-// What a status request reported when it ran on a thread of its own with its own network access manager.
+// What a status request with a network access manager of its own reported.
 struct WorkerOutcome
 {
     bool status = false;
@@ -36,10 +38,14 @@ private slots:
     void trustIsPinnedToTheHost();
     void refusedCertificateWaitsForTheUsersRetry();
     void requestsMeetingOneCertificateShareItsQuestion();
+    void certificateReplacedWhileTheCallWasOnItsWayIsNoNews_data();
+    void certificateReplacedWhileTheCallWasOnItsWayIsNoNews();
 
 private:
     std::unique_ptr<Account> account(const QString &host) const;
-    WorkerOutcome runOnWorker(Account *account);
+    // A status request with a network access manager of its own, on a thread of its own or on this one; sent runs
+    // right after the request went out, before anything of its reply is read.
+    WorkerOutcome runStatusRequest(Account *account, bool onWorker, const std::function<void()> &sent = {});
 
     SimulatedServer m_server;
     TestCertificate m_certificate;
@@ -64,13 +70,15 @@ std::unique_ptr<Account> TestCertificateTrust::account(const QString &host) cons
     return account;
 }
 
-WorkerOutcome TestCertificateTrust::runOnWorker(Account *account)
+WorkerOutcome TestCertificateTrust::runStatusRequest(Account *account, bool onWorker, const std::function<void()> &sent)
 {
     WorkerOutcome outcome;
     QThread thread;
-    thread.start();
     QObject context;
-    context.moveToThread(&thread);
+    if (onWorker) {
+        thread.start();
+        context.moveToThread(&thread);
+    }
     QEventLoop loop;
     QMetaObject::invokeMethod(&context, [&] {
         auto *manager = new QNetworkAccessManager(&context);
@@ -89,6 +97,8 @@ WorkerOutcome TestCertificateTrust::runOnWorker(Account *account)
             finish();
         });
         request->go();
+        if (sent)
+            sent();
     });
     QTimer::singleShot(TestWaits::bound, &loop, &QEventLoop::quit);
     loop.exec();
@@ -102,7 +112,7 @@ void TestCertificateTrust::untrustedCertificateFailsOffTheGuiThread()
     TrustDialogAnswerer answerer(true, 0);
     auto owner = account(QStringLiteral("127.0.0.1"));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
-    const WorkerOutcome outcome = runOnWorker(owner.get());
+    const WorkerOutcome outcome = runStatusRequest(owner.get(), true);
     QVERIFY(!outcome.status);
     QCOMPARE(outcome.codes, QList<int> { VraxError::BrokenServer });
     QCOMPARE(outcome.messages, QStringList { QStringLiteral("SSL handshake failed") });
@@ -136,7 +146,7 @@ void TestCertificateTrust::trustedCertificateServesWorkerThreads()
 {
     TrustDialogAnswerer answerer(false, 0);
     auto owner = account(QStringLiteral("127.0.0.1"));
-    const WorkerOutcome outcome = runOnWorker(owner.get());
+    const WorkerOutcome outcome = runStatusRequest(owner.get(), true);
     QVERIFY(outcome.status);
     QCOMPARE(outcome.codes, QList<int>());
     QCOMPARE(answerer.questions(), 0);
@@ -212,6 +222,38 @@ void TestCertificateTrust::requestsMeetingOneCertificateShareItsQuestion()
     QTRY_VERIFY_WITH_TIMEOUT(firstReceived.size() == 1 && secondReceived.size() == 1, TestWaits::bound);
     QCOMPARE(answerer.questions(), 1);
     TrustManager::instance()->remove(host);
+}
+
+void TestCertificateTrust::certificateReplacedWhileTheCallWasOnItsWayIsNoNews_data()
+{
+    QTest::addColumn<bool>("onWorker");
+    QTest::newRow("sync thread") << true;
+    QTest::newRow("gui thread") << false;
+}
+
+void TestCertificateTrust::certificateReplacedWhileTheCallWasOnItsWayIsNoNews()
+{
+    QFETCH(bool, onWorker);
+    // The call sets out while the server's certificate is trusted, and before its handshake is read the user trusts
+    // another one in its place, as when a busy sync thread reads a handshake with the server of before late. The
+    // certificate the user set aside is no change to tell the account of, nor to ask about: the call fails alone.
+    const QString host = QStringLiteral("127.0.0.1");
+    const TestCertificate replacement = createTestCertificate();
+    QVERIFY(replacement.isValid());
+    CertificateQuestion::askAgain(host);
+    TrustManager::instance()->add(host, m_certificate.certificate);
+    const auto untrusted = qScopeGuard([&host] { TrustManager::instance()->remove(host); });
+    TrustDialogAnswerer answerer(true, 0);
+    auto owner = account(host);
+    QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
+    const WorkerOutcome outcome = runStatusRequest(
+        owner.get(), onWorker, [&host, &replacement] { TrustManager::instance()->add(host, replacement.certificate); });
+    QVERIFY(!outcome.status);
+    QCOMPARE(outcome.codes, QList<int> { VraxError::BrokenServer });
+    QCOMPARE(answerer.questions(), 0);
+    QCOMPARE(owner->errorCode(), VraxError::None);
+    QVERIFY(owner->pendingCertificate().isNull());
+    QVERIFY(TrustManager::instance()->matches(host, replacement.certificate));
 }
 
 VRAX_TEST_MAIN(TestCertificateTrust)
