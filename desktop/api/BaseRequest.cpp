@@ -78,6 +78,12 @@ Failure failureOf(QNetworkReply::NetworkError error, bool timedOut, bool plainAn
     }
 }
 
+// The host a server certificate is trusted for: the one the reply was sent to.
+QString trustHost(const QNetworkReply *reply)
+{
+    return reply->url().host(QUrl::FullyDecoded);
+}
+
 bool onGuiThread()
 {
     const QCoreApplication *application = QCoreApplication::instance();
@@ -329,7 +335,7 @@ void BaseRequest::wireUpReply(QNetworkReply *reply)
     m_oversized = false;
     m_truncated = false;
     m_untrustedCertificate = false;
-    m_trustedAtSend = TrustManager::instance()->certificates().value(reply->url().host(QUrl::FullyDecoded));
+    m_trustedAtSend = TrustManager::instance()->certificates().value(BaseRequestInternal::trustHost(reply));
     m_replyBytes = 0;
     m_tableReader.reset();
     m_tableStarted = false;
@@ -714,18 +720,17 @@ void BaseRequest::sslErrors(const QList<QSslError> &errors)
     if (!reply)
         return;
     const QSslCertificate certificate = reply->sslConfiguration().peerCertificate();
-    const QString host = reply->url().host(QUrl::FullyDecoded);
+    const QString host = BaseRequestInternal::trustHost(reply);
     // A trusted certificate is pinned to its host: it lets this reply go on and is never made an authority for
     // other connections.
     if (TrustManager::instance()->matches(host, certificate)) {
         reply->ignoreSslErrors(errors);
         return;
     }
-    // The certificate that was trusted as this reply went out, which the user has replaced since: a handshake read
-    // late, with a server that changed its certificate meanwhile, must not ask about the old one again nor hand it to
-    // the account, which would undo the newer answer. The handshake fails; the next request meets the server's
-    // certificate as it is now.
-    if (certificate == m_trustedAtSend) {
+    // The certificate the host had when this reply set out, which the user has replaced or removed since: a
+    // handshake with the server of before, read late. It is no change to ask about or to tell the account of (that
+    // would undo the user's answer); this reply fails alone, and the next one meets the server's certificate of now.
+    if (!m_trustedAtSend.isNull() && certificate == m_trustedAtSend) {
         m_untrustedCertificate = true;
         return;
     }

@@ -170,11 +170,11 @@ private:
     bool m_asksAboutCertificates = true;
     // The current reply met a certificate that nobody trusted (see reportUntrustedCertificate).
     bool m_untrustedCertificate = false;
+    // The certificate trusted for the current reply's host when it was sent (see sslErrors).
+    QSslCertificate m_trustedAtSend;
     bool m_serverMessages = false;
     bool m_decidesValidity = false;
     int m_loginRefusalsAtSend = 0;
-    // The certificate the user trusted for the server's host when the current reply was sent; null for none.
-    QSslCertificate m_trustedAtSend;
     bool m_oversized = false;
     // The reply ended before the length it announced (see isCutShort).
     bool m_truncated = false;

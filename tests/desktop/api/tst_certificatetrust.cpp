@@ -17,8 +17,9 @@
 #include <QSignalSpy>
 #include <QThread>
 #include <QtTest>
+#include <functional>
 
-// What a status request reported when it ran on a thread of its own with its own network access manager.
+// What a status request with a network access manager of its own reported.
 struct WorkerOutcome
 {
     bool status = false;
@@ -37,11 +38,14 @@ private slots:
     void trustIsPinnedToTheHost();
     void refusedCertificateWaitsForTheUsersRetry();
     void requestsMeetingOneCertificateShareItsQuestion();
-    void handshakeReadAfterTheTrustChangedKeepsTheNewerAnswer();
+    void certificateReplacedWhileTheCallWasOnItsWayIsNoNews_data();
+    void certificateReplacedWhileTheCallWasOnItsWayIsNoNews();
 
 private:
     std::unique_ptr<Account> account(const QString &host) const;
-    WorkerOutcome runOnWorker(Account *account);
+    // A status request with a network access manager of its own, on a thread of its own or on this one; sent runs
+    // right after the request went out, before anything of its reply is read.
+    WorkerOutcome runStatusRequest(Account *account, bool onWorker, const std::function<void()> &sent = {});
 
     SimulatedServer m_server;
     TestCertificate m_certificate;
@@ -66,13 +70,15 @@ std::unique_ptr<Account> TestCertificateTrust::account(const QString &host) cons
     return account;
 }
 
-WorkerOutcome TestCertificateTrust::runOnWorker(Account *account)
+WorkerOutcome TestCertificateTrust::runStatusRequest(Account *account, bool onWorker, const std::function<void()> &sent)
 {
     WorkerOutcome outcome;
     QThread thread;
-    thread.start();
     QObject context;
-    context.moveToThread(&thread);
+    if (onWorker) {
+        thread.start();
+        context.moveToThread(&thread);
+    }
     QEventLoop loop;
     QMetaObject::invokeMethod(&context, [&] {
         auto *manager = new QNetworkAccessManager(&context);
@@ -91,6 +97,8 @@ WorkerOutcome TestCertificateTrust::runOnWorker(Account *account)
             finish();
         });
         request->go();
+        if (sent)
+            sent();
     });
     QTimer::singleShot(TestWaits::bound, &loop, &QEventLoop::quit);
     loop.exec();
@@ -104,7 +112,7 @@ void TestCertificateTrust::untrustedCertificateFailsOffTheGuiThread()
     TrustDialogAnswerer answerer(true, 0);
     auto owner = account(QStringLiteral("127.0.0.1"));
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
-    const WorkerOutcome outcome = runOnWorker(owner.get());
+    const WorkerOutcome outcome = runStatusRequest(owner.get(), true);
     QVERIFY(!outcome.status);
     QCOMPARE(outcome.codes, QList<int> { VraxError::BrokenServer });
     QCOMPARE(outcome.messages, QStringList { QStringLiteral("SSL handshake failed") });
@@ -138,7 +146,7 @@ void TestCertificateTrust::trustedCertificateServesWorkerThreads()
 {
     TrustDialogAnswerer answerer(false, 0);
     auto owner = account(QStringLiteral("127.0.0.1"));
-    const WorkerOutcome outcome = runOnWorker(owner.get());
+    const WorkerOutcome outcome = runStatusRequest(owner.get(), true);
     QVERIFY(outcome.status);
     QCOMPARE(outcome.codes, QList<int>());
     QCOMPARE(answerer.questions(), 0);
@@ -216,33 +224,35 @@ void TestCertificateTrust::requestsMeetingOneCertificateShareItsQuestion()
     TrustManager::instance()->remove(host);
 }
 
-// A server that changed its certificate: the user trusted the new one while a request sent before still had the
-// old one's handshake to read, as on a busy machine. The late handshake fails without a question, the account keeps
-// no certificate to ask about, and the user's newer answer stands.
-void TestCertificateTrust::handshakeReadAfterTheTrustChangedKeepsTheNewerAnswer()
+void TestCertificateTrust::certificateReplacedWhileTheCallWasOnItsWayIsNoNews_data()
 {
-    const QString host = QStringLiteral("localhost");
-    const TestCertificate replacement = createTestCertificate(QStringLiteral("/CN=localhost/O=Vrax Test"));
+    QTest::addColumn<bool>("onWorker");
+    QTest::newRow("sync thread") << true;
+    QTest::newRow("gui thread") << false;
+}
+
+void TestCertificateTrust::certificateReplacedWhileTheCallWasOnItsWayIsNoNews()
+{
+    QFETCH(bool, onWorker);
+    // The call sets out while the server's certificate is trusted, and before its handshake is read the user trusts
+    // another one in its place, as when a busy sync thread reads a handshake with the server of before late. The
+    // certificate the user set aside is no change to tell the account of, nor to ask about: the call fails alone.
+    const QString host = QStringLiteral("127.0.0.1");
+    const TestCertificate replacement = createTestCertificate();
     QVERIFY(replacement.isValid());
+    CertificateQuestion::askAgain(host);
+    TrustManager::instance()->add(host, m_certificate.certificate);
+    const auto untrusted = qScopeGuard([&host] { TrustManager::instance()->remove(host); });
     TrustDialogAnswerer answerer(true, 0);
     auto owner = account(host);
-    QNetworkAccessManager manager;
-    GetStatusRequest request(&manager, owner.get());
-    QSignalSpy received(&request, &GetStatusRequest::statusReceived);
-    QSignalSpy failed(&request, &BaseRequest::error);
-    TrustManager::instance()->add(host, m_certificate.certificate);
-    const auto untrust = qScopeGuard([&host] { TrustManager::instance()->remove(host); });
     QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("^BaseRequest::errorReply"));
-    request.go();
-    // Before the event loop reads the handshake.
-    TrustManager::instance()->add(host, replacement.certificate);
-    QTRY_VERIFY_WITH_TIMEOUT(!failed.isEmpty() || !received.isEmpty(), TestWaits::bound);
-    QCOMPARE(received.size(), 0);
-    QCOMPARE(failed.size(), 1);
-    QCOMPARE(failed.at(0).at(0).toInt(), int(VraxError::BrokenServer));
+    const WorkerOutcome outcome = runStatusRequest(
+        owner.get(), onWorker, [&host, &replacement] { TrustManager::instance()->add(host, replacement.certificate); });
+    QVERIFY(!outcome.status);
+    QCOMPARE(outcome.codes, QList<int> { VraxError::BrokenServer });
     QCOMPARE(answerer.questions(), 0);
-    QVERIFY(owner->pendingCertificate().isNull());
     QCOMPARE(owner->errorCode(), VraxError::None);
+    QVERIFY(owner->pendingCertificate().isNull());
     QVERIFY(TrustManager::instance()->matches(host, replacement.certificate));
 }
 
