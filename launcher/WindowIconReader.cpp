@@ -34,9 +34,6 @@ void WindowIconReader::start()
 
 void WindowIconReader::install()
 {
-    if (m_installed)
-        return;
-    m_installed = true;
     m_worker.wait();
     QIcon icon;
     for (const QImage &image : qAsConst(m_images))

@@ -13,11 +13,10 @@ class WindowIconReader
 public:
     // Starts decoding the images.
     void start();
-    // Waits for the images and makes them the application's window icon; once, later calls do nothing.
+    // Waits for the images and makes them the application's window icon.
     void install();
 
 private:
     StartupWorker m_worker;
     QList<QImage> m_images;
-    bool m_installed = false;
 };
