@@ -60,9 +60,15 @@ private slots:
         QTRY_COMPARE(controller.devicesModel()->rowCount(), devices);
         page.setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(page.quickWindow()->activeFocusItem());
-        const auto focusedName = [&page] {
-            QAccessibleInterface *read = QAccessible::queryAccessibleInterface(page.quickWindow()->activeFocusItem());
+        const auto focused
+            = [&page] { return QAccessible::queryAccessibleInterface(page.quickWindow()->activeFocusItem()); };
+        const auto focusedName = [&focused] {
+            QAccessibleInterface *read = focused();
             return read ? read->text(QAccessible::Name) : QString();
+        };
+        const auto focusedRole = [&focused] {
+            QAccessibleInterface *read = focused();
+            return read ? read->role() : QAccessible::NoRole;
         };
         QStringList stops;
         for (int i = 0; i < 12; ++i) {
@@ -81,6 +87,15 @@ private slots:
         QCOMPARE(focusedName(), QStringLiteral("Probe Device"));
         QTest::keyClick(&page, Qt::Key_Return);
         QCOMPARE(opened.size(), 1);
+
+        // A filter opened from the keyboard takes it, and Tab goes on into its list.
+        for (int i = 0; i < 60 && focusedName() != QLatin1String("Filter by Object"); ++i)
+            QTest::keyClick(&page, Qt::Key_Backtab);
+        QCOMPARE(focusedName(), QStringLiteral("Filter by Object"));
+        QTest::keyClick(&page, Qt::Key_Space);
+        QTRY_COMPARE(focusedRole(), QAccessible::Dialog);
+        QTest::keyClick(&page, Qt::Key_Tab);
+        QTRY_VERIFY(page.quickWindow()->activeFocusItem()->inherits("QQuickCheckBox"));
     }
 
     void aFullSearchFillsThePage_data() { ThemedGallery::addThemeRows(); }

@@ -49,6 +49,8 @@ Item {
         width: combo.width
         padding: 8
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // Opened from the keyboard, the keyboard goes on into its list and buttons.
+        focus: true
         onOpened: {
             byButton = false
             combo.model.saveState()
