@@ -7,7 +7,6 @@
 #include "desktop/widgets/ToolkitResources.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "desktop/widgets/theme/ThemeResources.h"
-#include "shared/BaseWindowManager.h"
 #include "shared/VraxDesktopApplication.h"
 
 #include <QAction>
@@ -234,10 +233,9 @@ void GenericTrayIconManager::rebuildMenu()
 
 void GenericTrayIconManager::quit()
 {
-    // While the tray is set, closing every window keeps the client running: the quit must be asked for.
-    if (BaseWindowManager *windowManager = VraxDesktopApplication::instance()->windowManager())
-        windowManager->quitAll(0);
-    QMetaObject::invokeMethod(QCoreApplication::instance(), &QCoreApplication::quit, Qt::QueuedConnection);
+    // The client's own exit, as the windows' Exit takes it: the tray goes first, then the windows save and close, and
+    // a termination signal during the shut-down finds the exit already asked for.
+    VraxDesktopApplication::instance()->exitApplication();
 }
 
 void GenericTrayIconManager::messageClicked()

@@ -1,6 +1,5 @@
 #include "shared/AppSettings.h"
 #include "shared/BasePendingTask.h"
-#include "shared/BaseTrayManager.h"
 #include "shared/BaseUpdateThread.h"
 #include "shared/BaseWindowManager.h"
 #include "shared/Paths.h"
@@ -27,16 +26,6 @@ QString &logAtConstruction()
     static QString text;
     return text;
 }
-
-class RecordingTrayManager : public BaseTrayManager
-{
-public:
-    using BaseTrayManager::BaseTrayManager;
-    QStringList notified;
-    int loads = 0;
-    void loadSettings() override { ++loads; }
-    void notifyNewVersion(const QString &version) override { notified << version; }
-};
 
 // Reports the thread it ran on, then finishes.
 class ProbeTask : public BasePendingTask

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shared/BaseTrayManager.h"
 #include "shared/BaseUpdateThread.h"
 #include "shared/BaseWindowManager.h"
 
@@ -9,8 +10,8 @@
 #include <QVariantMap>
 #include <functional>
 
-// Stand-ins for the window manager and the update thread that record every call they receive, in order, for tests
-// of code that drives them through the application object.
+// Stand-ins for the window manager, the tray and the update thread that record every call they receive, in order, for
+// tests of code that drives them through the application object.
 class RecordingWindowManager : public BaseWindowManager
 {
 public:
@@ -53,7 +54,14 @@ public:
     }
     void notifyWindowChange() override { }
     void saveOpenWindows() override { calls << QStringLiteral("saveOpenWindows"); }
-    void quitAll(int code) override { calls << QStringLiteral("quitAll %1").arg(code); }
+    // Runs when the windows are told to close, to see the application's state at that moment.
+    std::function<void()> onQuitAll;
+    void quitAll(int code) override
+    {
+        calls << QStringLiteral("quitAll %1").arg(code);
+        if (onQuitAll)
+            onQuitAll();
+    }
     void openObjectWindow(int sqlId, int objId, const QVariantMap &arguments) override
     {
         calls << QStringLiteral("openObjectWindow %1 %2").arg(sqlId).arg(objId);
@@ -79,6 +87,16 @@ public:
     {
         calls << QStringLiteral("openSensorsOfType %1 %2").arg(guid).arg(type);
     }
+};
+
+class RecordingTrayManager : public BaseTrayManager
+{
+public:
+    using BaseTrayManager::BaseTrayManager;
+    QStringList notified;
+    int loads = 0;
+    void loadSettings() override { ++loads; }
+    void notifyNewVersion(const QString &version) override { notified << version; }
 };
 
 class RecordingUpdateThread : public BaseUpdateThread

@@ -350,11 +350,23 @@ void TestGenericTrayIconManager::menuEntriesEmitTheirSignals()
 
 void TestGenericTrayIconManager::quitEndsTheApplication()
 {
+    // Quit takes the client's own exit: the tray is gone before the windows are told to save and close, so that
+    // closing the last of them ends the client, and they are told once.
+    auto *app = VraxDesktopApplication::instance();
+    QPointer<RecordingTrayManager> tray(new RecordingTrayManager);
+    app->setTrayManager(tray);
+    bool trayGoneBeforeTheWindows = false;
+    m_windows.onQuitAll = [&] { trayGoneBeforeTheWindows = !app->hasTrayManager(); };
     QTimer::singleShot(0, entry(QStringLiteral("&Quit")), &QAction::trigger);
     // Should the quit not end the loop, the loop ends with another code.
     QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 0);
+    m_windows.onQuitAll = nullptr;
     QCOMPARE(m_windows.calls.value(0), QStringLiteral("quitAll 0"));
+    QCOMPARE(m_windows.calls.count(QStringLiteral("quitAll 0")), 1);
+    QVERIFY(trayGoneBeforeTheWindows);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!tray);
 }
 
 void TestGenericTrayIconManager::removingAnAccountReplacesAnOpenPopup()

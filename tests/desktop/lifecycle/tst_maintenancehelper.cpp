@@ -2,10 +2,10 @@
 #include "desktop/lifecycle/MaintenanceHelper.h"
 #include "desktop/lifecycle/UpdateManager.h"
 #include "shared/AppSettings.h"
-#include "shared/BaseTrayManager.h"
 #include "shared/DebugLog.h"
 #include "shared/Paths.h"
 #include "shared/VraxDesktopApplication.h"
+#include "support/RecordingServices.h"
 #include "support/TestEnvironment.h"
 #include "support/UpdateService.h"
 
@@ -20,15 +20,6 @@ QString readText(const QString &path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
-
-class RecordingTrayManager : public BaseTrayManager
-{
-public:
-    using BaseTrayManager::BaseTrayManager;
-    QStringList notified;
-    void loadSettings() override { }
-    void notifyNewVersion(const QString &version) override { notified << version; }
-};
 } // namespace
 
 class TestMaintenanceHelper : public QObject

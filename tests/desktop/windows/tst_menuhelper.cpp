@@ -9,9 +9,9 @@
 #include "desktop/windows/TestUIComponentsDialog.h"
 #include "desktop/windows/WindowManager.h"
 #include "shared/AppSettings.h"
-#include "shared/BaseTrayManager.h"
 #include "support/ApplicationTestMain.h"
 #include "support/MessageBoxAnswerer.h"
+#include "support/RecordingServices.h"
 #include "support/ShownText.h"
 #include "support/TestWaits.h"
 #include "support/UrlRecorder.h"
@@ -34,14 +34,6 @@
 #include <tuple>
 
 namespace {
-
-class StandInTray : public BaseTrayManager
-{
-    Q_OBJECT
-public:
-    void loadSettings() override { }
-    void notifyNewVersion(const QString &) override { }
-};
 
 QString shownText(const QAction *action)
 {
@@ -504,7 +496,7 @@ private slots:
     {
         m_manager->openServerWindow(4);
         auto *window = static_cast<SingleServerWindow *>(m_manager->serverWindows().constFirst());
-        QPointer<StandInTray> tray = new StandInTray;
+        QPointer<RecordingTrayManager> tray = new RecordingTrayManager;
         VraxDesktopApplication::instance()->setTrayManager(tray);
         QAction *exit = menuNamed(window->menuBar(), QStringLiteral("File"))->actions().constLast();
         QCOMPARE(exit->text(), QStringLiteral("Exit"));
