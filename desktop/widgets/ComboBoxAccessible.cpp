@@ -35,6 +35,12 @@ void announceValue(QComboBox *comboBox)
     QAccessible::updateAccessibility(&event);
 }
 
+// Items may carry markup for their look; a screen reader reads their words.
+QString wordsOf(const QString &text)
+{
+    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+}
+
 } // namespace
 
 ComboBoxAccessible::ComboBoxAccessible(QComboBox *comboBox)
@@ -62,6 +68,12 @@ QString ComboBoxAccessible::text(QAccessible::Text type) const
 {
     if (type == QAccessible::Value)
         return currentValue();
+    // A box whose tool tip shows its value whole (as a shortened value needs) would have the value read again as
+    // its description, right after the value itself.
+    if (type == QAccessible::Description) {
+        const QString description = QAccessibleWidget::text(type);
+        return wordsOf(description) == currentValue() ? QString() : description;
+    }
     return QAccessibleWidget::text(type);
 }
 
@@ -151,9 +163,7 @@ QComboBox *ComboBoxAccessible::comboBox() const
     return static_cast<QComboBox *>(widget());
 }
 
-// Items may carry markup for their look; a screen reader reads their words.
 QString ComboBoxAccessible::currentValue() const
 {
-    const QString text = comboBox()->currentText();
-    return Qt::mightBeRichText(text) ? QTextDocumentFragment::fromHtml(text).toPlainText() : text;
+    return wordsOf(comboBox()->currentText());
 }

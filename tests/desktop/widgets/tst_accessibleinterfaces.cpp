@@ -80,6 +80,41 @@ private slots:
         QCOMPARE(read->text(QAccessible::Name), QStringLiteral("Zustand"));
     }
 
+    // Orca reads a combo box's value and then its description: a tool tip that shows the value is no description.
+    void comboBoxReadsItsValueOnce_data()
+    {
+        QTest::addColumn<QString>("toolTip");
+        QTest::addColumn<QString>("description");
+        QTest::newRow("the value") << QStringLiteral("Down (117)") << QString();
+        QTest::newRow("the value as markup") << QStringLiteral("<b>Down</b> (117)") << QString();
+        QTest::newRow("words of its own")
+            << QStringLiteral("Sensors shown by status") << QStringLiteral("Sensors shown by status");
+    }
+    void comboBoxReadsItsValueOnce()
+    {
+        QFETCH(QString, toolTip);
+        QFETCH(QString, description);
+        QComboBox box;
+        box.addItems({ QStringLiteral("<b>Down</b> (117)"), QStringLiteral("Up (1941)") });
+        setComboBoxName(&box, QStringLiteral("Status filter"));
+        box.setToolTip(toolTip);
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Down (117)"));
+        QCOMPARE(read->text(QAccessible::Description), description);
+    }
+
+    // The client's own combo box shows its value whole in its tool tip.
+    void customComboBoxReadsItsValueOnce()
+    {
+        CustomComboBox box;
+        box.addItems({ QStringLiteral("Dark"), QStringLiteral("Light") });
+        box.setCurrentIndex(1);
+        QCOMPARE(box.toolTip(), QStringLiteral("Light"));
+        QAccessibleInterface *read = QAccessible::queryAccessibleInterface(&box);
+        QCOMPARE(read->text(QAccessible::Value), QStringLiteral("Light"));
+        QCOMPARE(read->text(QAccessible::Description), QString());
+    }
+
     void comboBoxOpensItsListForAScreenReader()
     {
         QWidget window;
