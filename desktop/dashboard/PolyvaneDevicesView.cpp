@@ -580,7 +580,9 @@ void PolyvaneDevicesView::selectLater(const QModelIndex &proxyIndex)
         if (!target.isValid())
             return;
         m_treeView->scrollTo(target, QAbstractItemView::EnsureVisible);
-        m_treeView->selectionModel()->select(target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        // The current row too: the keyboard and a screen reader go on from the object opened.
+        m_treeView->selectionModel()->setCurrentIndex(
+            target, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     });
 }
 

@@ -21,6 +21,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/storage/Status.h"
 #include "desktop/viewkit/DevicesNavigationParameters.h"
+#include "desktop/views/VraxTreeView.h"
 #include "desktop/web/WebWindow.h"
 #include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/UiHelpers.h"
@@ -528,8 +529,13 @@ void PolyvaneWindow::jumpToObject(const VraxObject &object)
     setView(DEVICES_VIEW);
     const NavigationParametersPointer parameters(
         DevicesNavigationParameters::create()->setObject(object.accountSqlId(), object.objId(), object.parentId()));
-    if (auto *devices = qobject_cast<PolyvaneDevicesView *>(view(DEVICES_VIEW)))
-        devices->navigateToDestination(Navigator::Devices, parameters.data());
+    auto *devices = qobject_cast<PolyvaneDevicesView *>(view(DEVICES_VIEW));
+    if (!devices)
+        return;
+    devices->navigateToDestination(Navigator::Devices, parameters.data());
+    // The results page the keyboard was on is gone: the keyboard goes on at the object opened, in the tree, rather
+    // than at the control that happens to follow the page (the status filter).
+    devices->treeView()->setFocus(Qt::OtherFocusReason);
 }
 
 void PolyvaneWindow::newVersionClicked()

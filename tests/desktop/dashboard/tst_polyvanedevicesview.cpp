@@ -343,6 +343,10 @@ void tst_PolyvaneDevicesView::jumpSelectsALoadedObject()
     QTRY_COMPARE(view->currentIndex().data(ObjectRoles::ObjIdRole).toInt(), device);
     QCOMPARE(view->currentIndex().data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);
     QVERIFY(view->treeView()->isExpanded(view->currentIndex().parent()));
+    // The tree's keyboard position too, where the arrow keys and a screen reader go on from.
+    const QModelIndex keyboardAt = view->treeView()->currentIndex();
+    QCOMPARE(keyboardAt.data(ObjectRoles::ObjIdRole).toInt(), device);
+    QCOMPARE(keyboardAt.data(ObjectRoles::SqlIdRole).toInt(), secondAccountId);
     QCOMPARE(currentPage(view.get()), QStringLiteral("devicePage"));
     QVERIFY(!view->hasPendingJump());
 }

@@ -2,6 +2,7 @@
 #include "desktop/dashboard/DashboardWidgetStorage.h"
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/dashboard/PolyvaneDetailsView.h"
+#include "desktop/dashboard/PolyvaneDevicesView.h"
 #include "desktop/dashboard/PolyvaneGlobals.h"
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
@@ -9,8 +10,10 @@
 #include "desktop/dashboard/StatusFilterMenuWidget.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/pages/SensorWidget.h"
+#include "desktop/records/VraxObject.h"
 #include "desktop/storage/Account.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/views/VraxTreeView.h"
 #include "desktop/widgets/StatusWidget.h"
 #include "desktop/widgets/controls/AppMessageContainerWidget.h"
 #include "desktop/widgets/controls/AppMessageWidget.h"
@@ -21,6 +24,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/RecordingServices.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -173,6 +177,30 @@ private slots:
         emit window.navigationWidget()->navigationChanged(Navigator::PolyvaneDetailsPage);
         QVERIFY(!search->isSearchActive());
         QTRY_COMPARE(window.currentPage(), details);
+    }
+
+    // A result opened from the keyboard on the full search's page goes to the devices tree, and the keyboard goes
+    // with it: the page it was on is gone, and the focus fell to the control after it, the status filter.
+    void anOpenedResultTakesTheKeyboardToTheTree()
+    {
+        storeView(PolyvaneWindow::DEVICES_VIEW);
+        PolyvaneWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
+        PolyvaneSearchController *search = window.searchController();
+        search->startFullSearch({ QStringLiteral("core"), {} });
+        QTRY_COMPARE(window.currentPage()->objectName(), QStringLiteral("polyvaneSearchPage"));
+        window.currentPage()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(window.currentPage()->hasFocus());
+        VraxObject opened;
+        opened.setAccountSqlId(firstId);
+        opened.setObjId(2001);
+        emit search->jumpTo(opened);
+        auto *devices = qobject_cast<PolyvaneDevicesView *>(window.view(PolyvaneWindow::DEVICES_VIEW));
+        QVERIFY(devices);
+        QTRY_COMPARE(window.currentPage(), devices);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(devices->treeView()));
     }
 
     void countersSumTheValidAccounts()
