@@ -213,6 +213,12 @@ void passFocusToContents(QAbstractScrollArea *area)
     area->setFocusPolicy(Qt::NoFocus);
 }
 
+void focusFromShortcut(QWidget *control)
+{
+    if (control->isVisible())
+        control->setFocus(Qt::ShortcutFocusReason);
+}
+
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason)
 {
     // Not modal in a loop of its own: callers report from a request's signal, and a nested loop would delete the

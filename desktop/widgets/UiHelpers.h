@@ -104,6 +104,10 @@ void setNavigationEntry(QAbstractButton *button);
 // own, where a screen reader would find nothing to name.
 void passFocusToContents(QAbstractScrollArea *area);
 
+// Gives the keyboard to the control a shortcut names, when that control is shown. Qt tells a screen reader of a focus
+// given to a hidden control while the keys typed go on to the control that has the focus.
+void focusFromShortcut(QWidget *control);
+
 // Tells the user that an action failed, the reason (server text) shown as plain text with its credentials hidden.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);
 

@@ -94,7 +94,7 @@ PolyvaneWindow::PolyvaneWindow(QWidget *parent)
     auto *find = new QShortcut(QKeySequence::Find, this);
     find->setContext(Qt::WindowShortcut);
     find->setAutoRepeat(false);
-    connect(find, &QShortcut::activated, m_searchInput, [this] { m_searchInput->setFocus(Qt::ShortcutFocusReason); });
+    connect(find, &QShortcut::activated, m_searchInput, [this] { focusFromShortcut(m_searchInput); });
     const QString findKeys = QKeySequence(QKeySequence::Find).toString(QKeySequence::NativeText);
     if (!findKeys.isEmpty())
         m_searchInput->setPlaceholderText(tr("%1 to search").arg(findKeys));
@@ -314,6 +314,10 @@ void PolyvaneWindow::showSearchPage()
         m_pages->addWidget(m_searchPage);
     }
     showPage(m_searchPage);
+    // A search started in the field leaves the keyboard on no control (the field gives it up as its popup closes):
+    // it goes on at the results' first stop, as Tab into the page would put it.
+    if (!QApplication::focusWidget())
+        m_searchPage->setFocus(Qt::TabFocusReason);
 }
 
 QWidget *PolyvaneWindow::currentPage() const

@@ -393,7 +393,7 @@ void StatusBar::setSearchVisible(bool visible)
 
 void StatusBar::activateSearchField()
 {
-    m_searchEdit->setFocus(Qt::ShortcutFocusReason);
+    focusFromShortcut(m_searchEdit);
 }
 
 void StatusBar::startSearch()

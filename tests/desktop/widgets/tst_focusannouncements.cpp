@@ -1,4 +1,9 @@
+#include "desktop/dashboard/NavigationMulticoreWidget.h"
+#include "desktop/storage/LocalDatabaseFixture.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "desktop/widgets/controls/SearchLineEdit.h"
+#include "desktop/windows/PolyvaneWindow.h"
+#include "shared/AppSettings.h"
 #include "support/ApplicationTestMain.h"
 
 #include <QAbstractItemView>
@@ -32,7 +37,12 @@ class tst_FocusAnnouncements : public QObject
 
 private slots:
     // The bridge turns on once it has found the reader's bus.
-    void initTestCase() { QTRY_VERIFY(QAccessible::isActive()); }
+    void initTestCase()
+    {
+        QTRY_VERIFY(QAccessible::isActive());
+        // The Polyvane window keeps its searches in the local database.
+        QVERIFY(LocalDatabaseFixture::openFresh());
+    }
 
     void init()
     {
@@ -75,6 +85,44 @@ private slots:
         box->setCurrentIndex(0);
         QTRY_VERIFY(selectionTold.contains(box));
         QCOMPARE(box->view()->currentIndex(), box->model()->index(0, 0));
+    }
+
+    // The Find key reaches the Polyvane window's search field only where the field is shown. On the dashboard a
+    // reader announced the hidden field ("Search text. Ctrl+F to search.") while the keys typed went on to the
+    // navigation, which had the focus.
+    void theFindKeyTellsOfNoHiddenSearchField_data()
+    {
+        QTest::addColumn<int>("view");
+        QTest::addColumn<bool>("fieldTakesTheKeyboard");
+        QTest::newRow("dashboard") << int(PolyvaneWindow::DASHBOARD_VIEW) << false;
+        QTest::newRow("details") << int(PolyvaneWindow::DETAILS_VIEW) << false;
+        QTest::newRow("devices") << int(PolyvaneWindow::DEVICES_VIEW) << true;
+    }
+
+    void theFindKeyTellsOfNoHiddenSearchField()
+    {
+        QFETCH(int, view);
+        QFETCH(bool, fieldTakesTheKeyboard);
+        AppSettings().setValue(QStringLiteral("multiCore/view"), view);
+        PolyvaneWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QWidget *navigation = window.navigationWidget();
+        navigation->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(QApplication::focusWidget());
+        QWidget *before = QApplication::focusWidget();
+        auto *field = window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"));
+        focusTold.clear();
+        QTest::keySequence(&window, QKeySequence::Find);
+        if (fieldTakesTheKeyboard) {
+            QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
+            QVERIFY(focusTold.contains(field));
+        } else {
+            QTest::qWait(200);
+            QCOMPARE(QApplication::focusWidget(), before);
+            QVERIFY2(!focusTold.contains(field), "the reader was told of the hidden field's focus");
+        }
     }
 };
 

@@ -179,6 +179,27 @@ private slots:
         QTRY_COMPARE(window.currentPage(), details);
     }
 
+    // Enter in the search field opens the results and the keyboard goes on there, at the page's first stop: the field
+    // gave the focus up as its popup closed, and it rested on no control, so a screen reader said nothing of the page.
+    void aSearchStartedFromTheFieldTakesTheKeyboardToTheResults()
+    {
+        storeView(PolyvaneWindow::DEVICES_VIEW);
+        PolyvaneWindow window;
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
+        auto *field = window.findChild<SearchLineEdit *>(QStringLiteral("searchInput"));
+        QTest::keySequence(&window, QKeySequence::Find);
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("ab"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_COMPARE(window.currentPage()->objectName(), QStringLiteral("polyvaneSearchPage"));
+        auto *page = qobject_cast<QQuickWidget *>(window.currentPage());
+        QTRY_VERIFY(page->hasFocus());
+        QQuickItem *content = page->quickWindow()->contentItem();
+        QTRY_COMPARE(page->quickWindow()->activeFocusItem(), content->nextItemInFocusChain(true));
+    }
+
     // A result opened from the keyboard on the full search's page goes to the devices tree, and the keyboard goes
     // with it: the page it was on is gone, and the focus fell to the control after it, the status filter.
     void anOpenedResultTakesTheKeyboardToTheTree()
