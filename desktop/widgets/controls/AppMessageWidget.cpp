@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace AppMessageWidgetInternal {
@@ -40,7 +41,6 @@ AppMessageWidget::AppMessageWidget(const QString &id, QWidget *parent)
     m_closeToastButton->setButtonType(CustomToolButton::controlButton);
     m_closeToastButton->setIcon(
         QIcon(darkModeActive() ? QStringLiteral(":/common/close_icon_dark") : QStringLiteral(":/common/close_icon")));
-    setControlAction(m_closeToastButton, tr("Close"));
     connect(m_dismissButton, &CustomToolButton::clicked, this, [this] { emit dismissClicked(m_id); });
     connect(m_confirmationButton, &CustomToolButton::clicked, this, [this] { emit confirmationClicked(m_id); });
     setControlAction(m_closeToastButton, tr("Close"));
@@ -135,15 +135,20 @@ QSize AppMessageWidget::minimumSizeHint() const
     return QSize(300, 0);
 }
 
+// The notice is named by its title and its Close button described by its message: the button is the notice's one
+// stop of Tab, where a screen reader said only "Close" with no word of what it closes.
 void AppMessageWidget::setTitle(const QString &title)
 {
     m_toastTitle->setText(title);
+    setAccessibleName(title);
 }
 
 void AppMessageWidget::setMessage(const QString &message, Qt::TextFormat format)
 {
     m_toastMessage->setTextFormat(format);
     m_toastMessage->setText(message);
+    const bool markup = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(message));
+    m_closeToastButton->setAccessibleDescription(markup ? plainTextOfHtml(message) : message);
 }
 
 void AppMessageWidget::setConfirmationText(const QString &text)

@@ -17,6 +17,7 @@
 #include "support/ThemedGallery.h"
 #include "tests/support/ApplicationTestMain.h"
 
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
@@ -185,6 +186,32 @@ private slots:
         QVERIFY(!window.stack->messages().contains(message));
     }
 
+    // Tab reaches a notice at its Close button: a screen reader hears which notice it closes, by its title, and its
+    // message, as text without mark-up.
+    void closeButtonReadsItsNotice_data()
+    {
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("described");
+        QTest::newRow("plain") << "Saved to <b>/tmp</b>" << int(Qt::PlainText) << "Saved to <b>/tmp</b>";
+        QTest::newRow("rich") << "Activate <b>API v2</b> first." << int(Qt::RichText) << "Activate API v2 first.";
+        QTest::newRow("auto, rich") << "<i>Now</i> ready" << int(Qt::AutoText) << "Now ready";
+    }
+
+    void closeButtonReadsItsNotice()
+    {
+        QFETCH(QString, message);
+        QFETCH(int, format);
+        QFETCH(QString, described);
+        AppMessageWidget notice(QStringLiteral("id"));
+        notice.setTitle(QStringLiteral("Enable API v2 Features"));
+        notice.setMessage(message, Qt::TextFormat(format));
+        QAccessibleInterface *close = QAccessible::queryAccessibleInterface(notice.closeButton());
+        QCOMPARE(close->text(QAccessible::Name), QStringLiteral("Close"));
+        QCOMPARE(close->text(QAccessible::Description), described);
+        QCOMPARE(close->parent()->text(QAccessible::Name), QStringLiteral("Enable API v2 Features"));
+    }
+
     void localTextsAreNotMarkup_data()
     {
         QTest::addColumn<int>("type");
@@ -243,13 +270,13 @@ private slots:
         ThemedGallery::useDesktopStyle();
         ThemedGallery::Run run(dark);
         QSignalSpy notices(EventBus::instance(), &EventBus::showToast);
-        FileSaveToast composer(QStringLiteral("/home/jo/R&D <exports>/Compare & contrast <2>.csv"),
-            Vrax::CompareTableFileSaved);
+        FileSaveToast composer(
+            QStringLiteral("/home/jo/R&D <exports>/Compare & contrast <2>.csv"), Vrax::CompareTableFileSaved);
         QCOMPARE(notices.size(), 1);
         Window window;
-        AppMessageWidget *message = window.stack->showMessage(Vrax::CompareTableFileSaved,
-            notices.first().at(0).toString(), notices.first().at(1).toString(), notices.first().at(2).toString(),
-            QString(), 1, -1);
+        AppMessageWidget *message
+            = window.stack->showMessage(Vrax::CompareTableFileSaved, notices.first().at(0).toString(),
+                notices.first().at(1).toString(), notices.first().at(2).toString(), QString(), 1, -1);
         QVERIFY(message);
         QVERIFY(QTest::qWaitForWindowExposed(&window.widget));
         ThemedGallery::lingerIfAsked();
