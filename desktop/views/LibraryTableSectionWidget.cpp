@@ -121,6 +121,9 @@ void LibraryTableSectionWidget::setupAnimation()
     showTitle();
     m_tableView->setMaximumHeight(0);
     m_tableView->setMinimumHeight(0);
+    // A closed section's table is hidden, not only squeezed to no height: a screen reader found hundreds of empty
+    // tables on a large library's overview, and was told of every part of each as the sections were built.
+    m_tableView->hide();
     m_actionWidget->hide();
     setMaximumHeight(ClosedHeight);
     setMinimumHeight(ClosedHeight);
@@ -137,6 +140,10 @@ void LibraryTableSectionWidget::setupAnimation()
         animation->setEndValue(to);
         m_animationGroup->addAnimation(animation);
     }
+    connect(m_animationGroup, &QAbstractAnimation::finished, this, [this] {
+        if (m_animationGroup->direction() == QAbstractAnimation::Backward)
+            m_tableView->hide();
+    });
     connect(m_toggleButton, &QToolButton::toggled, this, &LibraryTableSectionWidget::sectionToggled);
 }
 
@@ -310,6 +317,8 @@ void LibraryTableSectionWidget::sectionToggled(bool expanded)
 {
     m_expanded = expanded;
     if (expanded) {
+        // Shown at no height until its first page has come: the view asks its model for the rows it shows.
+        m_tableView->show();
         loadSensors();
         return;
     }
@@ -338,6 +347,7 @@ void LibraryTableSectionWidget::endLoadingWith(const QString &text)
     m_noSensorsFoundLabel->show();
     const QSignalBlocker blocker(m_toggleButton);
     m_toggleButton->setChecked(false);
+    m_tableView->hide();
 }
 
 void LibraryTableSectionWidget::runToggleAnimation()

@@ -66,17 +66,6 @@ void TableActionWidget::setHeaderView(QHeaderView *header, const QStringList &ti
     m_menu = new QMenu(this);
     if (!m_oldStyle)
         m_menu->setProperty("menuType", QStringLiteral("newStyle"));
-    for (const QString &title : titles) {
-        QCheckBox *box = m_oldStyle ? new QCheckBox(m_menu) : new CustomCheckBox(m_menu);
-        if (!m_oldStyle)
-            box->setProperty("texttype", QStringLiteral("customCheckBox"));
-        box->setText(title);
-        auto *action = new QWidgetAction(m_menu);
-        action->setDefaultWidget(box);
-        box->setChecked(true);
-        m_menu->addAction(action);
-        connect(box, &QCheckBox::clicked, this, &TableActionWidget::filterCheckBoxTriggered);
-    }
     m_connections.append(connect(
         header, &QWidget::customContextMenuRequested, this, &TableActionWidget::headerViewContextMenuRequested));
     if (sortable) {
@@ -102,10 +91,30 @@ void TableActionWidget::headerViewContextMenuRequested(const QPoint &pos)
         m_menu->popup(m_header->mapToGlobal(pos));
 }
 
+// The menu's boxes are made as it first opens: a page of many tables (a large library's overview) made them by the
+// thousand, and told a screen reader of each box's text and state as it was made.
+void TableActionWidget::addColumnBoxes()
+{
+    if (!m_menu->actions().isEmpty())
+        return;
+    for (const QString &title : qAsConst(m_titles)) {
+        QCheckBox *box = m_oldStyle ? new QCheckBox(m_menu) : new CustomCheckBox(m_menu);
+        if (!m_oldStyle)
+            box->setProperty("texttype", QStringLiteral("customCheckBox"));
+        box->setText(title);
+        auto *action = new QWidgetAction(m_menu);
+        action->setDefaultWidget(box);
+        box->setChecked(true);
+        m_menu->addAction(action);
+        connect(box, &QCheckBox::clicked, this, &TableActionWidget::filterCheckBoxTriggered);
+    }
+}
+
 void TableActionWidget::filterTableButtonClicked()
 {
     if (!m_header || !m_menu)
         return;
+    addColumnBoxes();
     const QList<QCheckBox *> boxes = m_menu->findChildren<QCheckBox *>();
     const bool lastVisible = m_titles.size() == m_header->hiddenSectionCount() + 1;
     for (int i = 0; i < boxes.size(); ++i) {

@@ -40,6 +40,7 @@ private slots:
 private:
     void setupUi();
     void disconnectAll();
+    void addColumnBoxes();
 
     QMenu *m_menu = nullptr;
     QPointer<QHeaderView> m_header;

@@ -220,6 +220,7 @@ private slots:
         page.loadAccounts();
         applyCounts(northId, 2, 10);
         QCheckBox *loginName = nullptr;
+        emit page.columnMenuButton()->menu()->aboutToShow();
         for (QCheckBox *box : page.columnMenuButton()->menu()->findChildren<QCheckBox *>()) {
             if (box->text() == QStringLiteral("Login Name"))
                 loginName = box;

@@ -14,7 +14,9 @@
 #include "support/ShownText.h"
 #include "support/SimulatedServer.h"
 #include "support/StatusRoundTrip.h"
+#include "support/TestWaits.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QLabel>
@@ -80,6 +82,16 @@ QLabel *labelOf(LibraryTableSectionWidget *section)
     return section->findChild<QLabel *>(QStringLiteral("noSensorsFoundLabel"));
 }
 
+// Shows the overview of the ping library at that size, once it lists its sections: its linked devices and a filter.
+bool showsPingLibrary(LibrariesOverviewWidget &overview, const QSize &size)
+{
+    overview.setAccountId(accountId);
+    overview.resize(size);
+    overview.show();
+    overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+    return QTest::qWaitFor([&overview] { return sections(overview).size() > 2; }, TestWaits::bound);
+}
+
 } // namespace
 
 class TestLibrariesOverview : public QObject
@@ -142,11 +154,7 @@ private slots:
     void namesWithAnAmpersandShowAsTyped()
     {
         LibrariesOverviewWidget overview;
-        overview.setAccountId(accountId);
-        overview.resize(900, 400);
-        overview.show();
-        overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
-        QTRY_VERIFY(sections(overview).size() > 2);
+        QVERIFY(showsPingLibrary(overview, QSize(900, 400)));
         LibraryTableSectionWidget *first = sections(overview).first();
         const int deviceId = first->libraryNode().objId();
         const auto rename = [this, deviceId](const QString &name) {
@@ -168,6 +176,26 @@ private slots:
         keepPicture(overview.grab().toImage(), QStringLiteral("library-sections-named-with-ampersand"));
         for (LibraryTableSectionWidget *section : sections(fresh))
             QCOMPARE(shownMnemonicText(toggleOf(section)->text()).trimmed(), section->title());
+    }
+
+    // A closed section's table is hidden, not only of no height: a screen reader found hundreds of empty tables on
+    // a large library's overview. Opened, the table shows; closed again, it goes once it has folded away.
+    void aClosedSectionShowsAReaderNoTable()
+    {
+        LibrariesOverviewWidget overview;
+        QVERIFY(showsPingLibrary(overview, QSize(900, 700)));
+        const auto tableIsRead = [](LibraryTableSectionWidget *section) {
+            return !QAccessible::queryAccessibleInterface(tableOf(section))->state().invisible;
+        };
+        for (LibraryTableSectionWidget *section : sections(overview))
+            QVERIFY2(!tableIsRead(section), qPrintable(section->title()));
+        LibraryTableSectionWidget *first = sections(overview).first();
+        toggleOf(first)->click();
+        QTRY_VERIFY(tableOf(first)->height() > 0);
+        QVERIFY(tableIsRead(first));
+        toggleOf(first)->click();
+        QTRY_VERIFY(!tableIsRead(first));
+        QVERIFY(toggleOf(first)->isVisible());
     }
 
     void aSingleFilterOpensAndLoadsItsSensors()

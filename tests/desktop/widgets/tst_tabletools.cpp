@@ -188,6 +188,21 @@ private slots:
             QVERIFY(box->isEnabled());
     }
 
+    // The boxes are made as the menu first opens, one per column however often it opens: a page of hundreds of
+    // tables made thousands of them that nobody opened.
+    void theMenuGetsItsBoxesAsItFirstOpens()
+    {
+        ManagedTable table;
+        QVERIFY(table.boxes().isEmpty());
+        table.openMenu();
+        table.openMenu();
+        QStringList texts;
+        for (const QCheckBox *box : table.boxes())
+            texts.append(box->text());
+        QCOMPARE(texts, table.titles);
+        QCOMPARE(table.actions.menu()->actions().size(), table.titles.size());
+    }
+
     void menuFollowsColumnsHiddenByTheTable()
     {
         ManagedTable table;
@@ -203,9 +218,11 @@ private slots:
     void styleOfTheMenu()
     {
         ManagedTable old;
+        old.openMenu();
         QVERIFY(!old.actions.menu()->property("menuType").isValid());
         QVERIFY(!qobject_cast<CustomCheckBox *>(old.boxes().first()));
         ManagedTable ghost(false);
+        ghost.openMenu();
         QCOMPARE(ghost.actions.menu()->property("menuType").toString(), QStringLiteral("newStyle"));
         QVERIFY(qobject_cast<CustomCheckBox *>(ghost.boxes().first()));
         QCOMPARE(ghost.boxes().first()->property("texttype").toString(), QStringLiteral("customCheckBox"));
@@ -226,6 +243,7 @@ private slots:
         QCOMPARE(sort.count(), 0);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
+        table.openMenu();
         QCOMPARE(table.boxes().size(), 2);
     }
 
