@@ -8,6 +8,7 @@
 #include "shared/VraxDesktopApplication.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPropertyAnimation>
 #include <QSpacerItem>
 #include <QToolButton>
@@ -253,7 +254,34 @@ bool NavigationWidget::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease)
         m_releasedOn = watched;
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Up || key == Qt::Key_Down)
+            && stepToEntry(static_cast<QAbstractButton *>(watched), key == Qt::Key_Down))
+            return true;
+    }
     return QFrame::eventFilter(watched, event);
+}
+
+// Up and Down go to the entry above or below, choosing it as the toolkit's arrow keys do in a group of buttons, but
+// among the entries shown: the toolkit took the folded Devices filter's entries, still where they were, for
+// neighbours, and Down from Libraries went back to All Objects. Past the column's end the key goes on as before.
+bool NavigationWidget::stepToEntry(QAbstractButton *from, bool down)
+{
+    const QList<QAbstractButton *> entries = m_buttonGroup->buttons();
+    const int step = down ? 1 : -1;
+    for (qsizetype at = entries.indexOf(from) + step; at >= 0 && at < entries.size(); at += step) {
+        QAbstractButton *entry = entries.at(at);
+        if (!entry->isVisible() || !entry->isEnabled())
+            continue;
+        // The keyboard moves first: choosing the entry may fold the filter it leaves, and the toolkit would hand the
+        // focus of a folded entry to some other control on the way, which a screen reader then announced.
+        entry->setFocus(down ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (from->isChecked())
+            entry->click();
+        return true;
+    }
+    return false;
 }
 
 void NavigationWidget::leaveEvent(QEvent *event)

@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class BadgedToolButton;
+class QAbstractButton;
 class QButtonGroup;
 class QToolButton;
 class QVBoxLayout;
@@ -49,6 +50,7 @@ private:
     void clearSelection();
     Navigator::Destination destinationOf(const QObject *button) const;
     void openFilterBox();
+    bool stepToEntry(QAbstractButton *from, bool down);
     // The entries below the box stay where the user saw them while the pointer that chose an entry is over the
     // column: a click on the next entry must not land on the one that moved up into its place.
     void foldFilterBox(bool chosenByPointer);

@@ -6,6 +6,7 @@
 #include "support/InterfaceLanguage.h"
 #include "support/ThemedGallery.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -46,6 +47,20 @@ NavigationWidget *paneOnDevices(QWidget &window)
 
 const char *const mainButtons[] = { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
     "reportsButton", "logsButton", "ticketsButton", "toolsButton" };
+
+// The main entries below that one that can be chosen, in the column's order.
+QList<QToolButton *> entriesBelow(const NavigationWidget &pane, const char *name)
+{
+    QList<QToolButton *> entries;
+    bool below = false;
+    for (const char *entry : mainButtons) {
+        QToolButton *button = child(pane, entry);
+        if (below && button->isEnabled())
+            entries.append(button);
+        below = below || qstrcmp(entry, name) == 0;
+    }
+    return entries;
+}
 
 } // namespace
 
@@ -217,6 +232,51 @@ private slots:
         QTRY_VERIFY(!pane->underMouse());
         QVERIFY(!pane->filterBox()->isHidden());
         QCOMPARE(checkedButtons(*pane), QList<QToolButton *> { favourites });
+    }
+
+    // The arrow keys go from entry to entry as the column shows them, choosing each: with the Devices filter folded,
+    // Down from Libraries went back to All Objects, which the toolkit still found where it was before it folded.
+    // Devices itself shows All Objects. An entry whose view this program does not build is passed over.
+    void arrowKeysFollowTheEntriesShown_data()
+    {
+        QTest::addColumn<QByteArrayList>("keys");
+        QTest::addColumn<QString>("focused");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("into the filter") << QByteArrayList { "Down" } << "allDevicesButton"
+                                         << "allDevicesButton";
+        QTest::newRow("past the filter") << QByteArrayList { "Down", "Down", "Down" } << "librariesButton"
+                                         << "librariesButton";
+        QTest::newRow("below Libraries") << QByteArrayList { "Down", "Down", "Down", "Down" } << ""
+                                         << "";
+        QTest::newRow("above Libraries") << QByteArrayList { "Down", "Down", "Down", "Up" } << "devicesButton"
+                                         << "allDevicesButton";
+        QTest::newRow("column's top") << QByteArrayList { "Up" } << "devicesButton"
+                                      << "allDevicesButton";
+    }
+
+    void arrowKeysFollowTheEntriesShown()
+    {
+        QFETCH(QByteArrayList, keys);
+        QFETCH(QString, focused);
+        QFETCH(QString, chosen);
+        QWidget window;
+        NavigationWidget *pane = paneOnDevices(window);
+        QVERIFY(pane);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
+        child(*pane, "devicesButton")->setFocus(Qt::TabFocusReason);
+        for (const QByteArray &key : keys) {
+            QTest::keyClick(QApplication::focusWidget(), key == "Down" ? Qt::Key_Down : Qt::Key_Up);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        if (focused.isEmpty()) {
+            // The first entry below Libraries that this program can show.
+            const QList<QToolButton *> below = entriesBelow(*pane, "librariesButton");
+            QVERIFY(!below.isEmpty());
+            focused = chosen = below.first()->objectName();
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), focused);
+        QCOMPARE(checkedButtons(*pane), QList<QToolButton *> { child(*pane, qPrintable(chosen)) });
     }
 
     void ticketBadge_data()
