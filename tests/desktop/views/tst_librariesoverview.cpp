@@ -196,6 +196,16 @@ private slots:
         toggleOf(first)->click();
         QTRY_VERIFY(!tableIsRead(first));
         QVERIFY(toggleOf(first)->isVisible());
+        // Closed again while its first page is still on its way.
+        LibraryTableSectionWidget *last = sections(overview).last();
+        VraxSim::Fault slow = VraxSim::Fault::delay(2000);
+        slow.times = 1;
+        m_server->setFault(tablePath, slow);
+        const qsizetype requests = m_server->requests(tablePath).size();
+        toggleOf(last)->click();
+        QTRY_VERIFY(m_server->requests(tablePath).size() > requests);
+        toggleOf(last)->click();
+        QTRY_VERIFY(!tableIsRead(last));
     }
 
     void aSingleFilterOpensAndLoadsItsSensors()
