@@ -3,12 +3,15 @@
 #include "desktop/api/GetLibraryRequest.h"
 #include "desktop/api/VraxClient.h"
 #include "desktop/core/CentralInformationManager.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/AppSettings.h"
 
+#include <QEvent>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
@@ -47,11 +50,16 @@ LibrariesOverviewWidget::LibrariesOverviewWidget(QWidget *parent)
     m_scrollArea->setFrameShape(QFrame::NoFrame);
     m_scrollArea->setFrameShadow(QFrame::Plain);
     m_scrollArea->setWidgetResizable(true);
+    // Its sections' buttons are the stops; the area itself was one a screen reader read nothing of.
+    passFocusToContents(m_scrollArea);
     m_contents = new QWidget;
     m_contents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     m_scrollArea->setWidget(m_contents);
     layout->addWidget(m_scrollArea);
     m_sectionLayout = new QVBoxLayout(m_contents);
+    m_scrollArea->viewport()->installEventFilter(this);
+    connect(m_scrollArea->verticalScrollBar(), &QScrollBar::valueChanged, this,
+        &LibrariesOverviewWidget::buildSectionsNearTheView);
     loadHeaderState();
 }
 
@@ -76,9 +84,9 @@ void LibrariesOverviewWidget::loadHeaderState()
 void LibrariesOverviewWidget::saveHeaderState(bool write)
 {
     using namespace LibrariesOverviewInternal;
-    const QList<LibraryTableSectionWidget *> shown = findChildren<LibraryTableSectionWidget *>();
-    if (!shown.isEmpty())
-        m_headerState = shown.first()->headerState();
+    const QList<LibraryTableSectionWidget *> built = sections();
+    if (!built.isEmpty())
+        m_headerState = built.first()->headerState();
     if (!write)
         return;
     AppSettings settings;
@@ -102,20 +110,22 @@ QList<LibraryTableSectionWidget *> LibrariesOverviewWidget::sections() const
     return list;
 }
 
+bool LibrariesOverviewWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scrollArea->viewport() && event->type() == QEvent::Resize)
+        buildSectionsNearTheView();
+    return QWidget::eventFilter(watched, event);
+}
+
 void LibrariesOverviewWidget::removeSection(LibraryTableSectionWidget *section)
 {
-    for (auto it = m_tiedPairs.begin(); it != m_tiedPairs.end();) {
-        if (it->first == section || it->second == section)
-            it = m_tiedPairs.erase(it);
-        else
-            ++it;
-    }
     m_sectionLayout->removeWidget(section);
     delete section;
 }
 
 void LibrariesOverviewWidget::clearSections()
 {
+    m_entries.clear();
     while (QLayoutItem *item = m_sectionLayout->takeAt(0)) {
         if (auto *section = qobject_cast<LibraryTableSectionWidget *>(item->widget()))
             removeSection(section);
@@ -123,16 +133,52 @@ void LibrariesOverviewWidget::clearSections()
     }
 }
 
-LibraryTableSectionWidget *LibrariesOverviewWidget::addSection(
-    const QString &title, const LibraryNode &node, bool loadByLinkId)
+LibraryTableSectionWidget *LibrariesOverviewWidget::addSection(const SectionEntry &entry, int position)
 {
-    auto *section = new LibraryTableSectionWidget(title, node, loadByLinkId, AnimationDurationMs, m_accountId, this);
+    // A section built as the user scrolls to it takes the layout the others show by now.
+    saveHeaderState(false);
+    auto *section = new LibraryTableSectionWidget(
+        entry.title, entry.node, entry.loadByLinkId, AnimationDurationMs, m_accountId, this);
     section->setHeaderState(m_headerState);
-    // Sections go before the spacer that keeps them at the top.
-    const int count = m_sectionLayout->count();
-    const bool spacerLast = count > 0 && m_sectionLayout->itemAt(count - 1)->spacerItem();
-    m_sectionLayout->insertWidget(spacerLast ? count - 1 : count, section);
+    m_sectionLayout->insertWidget(position, section);
+    // Shown at once, not with the layout's next turn of the event loop: Tab pressed on the last section built
+    // goes on to the ones its focus had built.
+    section->show();
+    tieSection(section);
     return section;
+}
+
+void LibrariesOverviewWidget::tieSection(LibraryTableSectionWidget *section)
+{
+    const auto tie = [this, section](auto change, auto apply) {
+        connect(section, change, this, [this, section, apply](auto... arguments) {
+            for (LibraryTableSectionWidget *other : sections()) {
+                if (other != section)
+                    (other->*apply)(arguments...);
+            }
+        });
+    };
+    tie(&LibraryTableSectionWidget::headerSectionResized, &LibraryTableSectionWidget::resizeHeaderSection);
+    tie(&LibraryTableSectionWidget::headerSectionMoved, &LibraryTableSectionWidget::moveHeaderSection);
+    tie(&LibraryTableSectionWidget::headerSectionHiddenChanged, &LibraryTableSectionWidget::setHeaderSectionHidden);
+    tie(&LibraryTableSectionWidget::sortingChanged, &LibraryTableSectionWidget::setSorting);
+}
+
+void LibrariesOverviewWidget::buildSections(int count)
+{
+    const int built = int(sections().size());
+    const int wanted = qMin(count, int(m_entries.size()));
+    for (int position = built; position < wanted; ++position)
+        addSection(m_entries.at(position), position);
+    // New sections would otherwise join the window's Tab order at its end.
+    if (wanted > built)
+        orderTabStopsOfLaterItems(m_contents, built);
+}
+
+void LibrariesOverviewWidget::buildSectionsNearTheView()
+{
+    const int reach = m_scrollArea->verticalScrollBar()->value() + 2 * m_scrollArea->viewport()->height();
+    buildSections(reach / LibraryTableSectionWidget::ClosedHeight + 1);
 }
 
 void LibrariesOverviewWidget::placeSpacer()
@@ -165,7 +211,8 @@ void LibrariesOverviewWidget::setLibraryNode(const LibraryNode &node)
             if (section->libraryNode().liblinkId() == m_currentNode.liblinkId())
                 return;
         }
-        LibraryTableSectionWidget *section = addSection(node.name(), m_currentNode, true);
+        m_entries.append({ node.name(), m_currentNode, true });
+        LibraryTableSectionWidget *section = addSection(m_entries.constLast(), int(sections().size()));
         placeSpacer();
         section->expand();
         return;
@@ -210,76 +257,64 @@ void LibrariesOverviewWidget::onLibraryReceived(const QJsonObject &reply)
     using namespace LibrariesOverviewInternal;
     const QJsonArray rows = reply.value(QLatin1String("library")).toArray();
     QHash<int, QString> names;
-    QList<QList<int>> paths;
+    m_entries.clear();
     for (int index = 0; index < rows.size(); ++index) {
         const LibraryNode row(rows.at(index).toObject());
         names.insert(row.objId(), row.name());
         if (row.nodeType() != filterRowNodeType && row.nodeType() != linkedRowNodeType)
             continue;
-        paths.append(row.pgdArray());
-        bool matched = false;
-        for (LibraryTableSectionWidget *section : sections()) {
-            if (!section->libraryNode().isSameNode(row))
-                continue;
-            matched = true;
-            if (section->isExpanded()) {
-                if (section->libraryNode().nodeType() != row.nodeType()) {
-                    section->setLibraryNode(row);
-                    section->reload(false);
-                } else {
-                    section->reload(true);
-                }
-            }
-            section->setTitle(sectionTitle(row, names));
-        }
-        if (matched)
-            continue;
         const bool nextHasBaseType = index + 1 < rows.size()
             && !rows.at(index + 1).toObject().value(QLatin1String("basetype")).toString().isEmpty();
-        addSection(sectionTitle(row, names), row, nextHasBaseType);
+        m_entries.append({ sectionTitle(row, names), row, nextHasBaseType });
     }
 
-    // The reply's order, which is the order of the paths.
-    for (int position = 0; position < paths.size() && m_sectionLayout->count() > 1; ++position) {
-        for (LibraryTableSectionWidget *section : sections()) {
-            if (section->libraryNode().pgdArray() != paths.at(position))
-                continue;
-            if (m_sectionLayout->indexOf(section) != position) {
-                m_sectionLayout->removeWidget(section);
-                m_sectionLayout->insertWidget(position, section);
-            }
-            break;
+    // A section built before keeps its table where the reply still lists its node, and moves to that entry's place.
+    QList<LibraryTableSectionWidget *> kept(m_entries.size(), nullptr);
+    int reached = 0;
+    for (LibraryTableSectionWidget *section : sections()) {
+        int at = 0;
+        while (at < m_entries.size() && (kept.at(at) || !m_entries.at(at).node.isSameNode(section->libraryNode())))
+            ++at;
+        if (at == m_entries.size()) {
+            removeSection(section);
+            continue;
         }
+        kept[at] = section;
+        reached = qMax(reached, at + 1);
+        updateKeptSection(section, m_entries.at(at));
+    }
+    int firstPlaced = reached;
+    for (int position = 0; position < reached; ++position) {
+        LibraryTableSectionWidget *section = kept.at(position);
+        if (!section) {
+            addSection(m_entries.at(position), position);
+        } else if (m_sectionLayout->indexOf(section) != position) {
+            m_sectionLayout->removeWidget(section);
+            m_sectionLayout->insertWidget(position, section);
+        } else {
+            continue;
+        }
+        firstPlaced = qMin(firstPlaced, position);
     }
     placeSpacer();
-    const QList<LibraryTableSectionWidget *> current = sections();
-    for (auto it = current.crbegin(); it != current.crend(); ++it) {
-        if (!paths.contains((*it)->libraryNode().pgdArray()))
-            removeSection(*it);
-    }
-    const QList<LibraryTableSectionWidget *> kept = sections();
-    if (kept.size() == 1 && !paths.isEmpty())
-        kept.first()->expand();
-    connectSections();
+    if (firstPlaced < reached)
+        orderTabStopsOfLaterItems(m_contents, firstPlaced);
+    buildSectionsNearTheView();
+    if (m_entries.size() == 1)
+        sections().constFirst()->expand();
 }
 
-void LibrariesOverviewWidget::connectSections()
+void LibrariesOverviewWidget::updateKeptSection(LibraryTableSectionWidget *section, const SectionEntry &entry)
 {
-    const QList<LibraryTableSectionWidget *> all = sections();
-    for (LibraryTableSectionWidget *a : all) {
-        for (LibraryTableSectionWidget *b : all) {
-            if (a == b || m_tiedPairs.contains(qMakePair(a, b)))
-                continue;
-            m_tiedPairs.insert(qMakePair(a, b));
-            connect(a, &LibraryTableSectionWidget::headerSectionResized, b,
-                &LibraryTableSectionWidget::resizeHeaderSection);
-            connect(
-                a, &LibraryTableSectionWidget::headerSectionMoved, b, &LibraryTableSectionWidget::moveHeaderSection);
-            connect(a, &LibraryTableSectionWidget::headerSectionHiddenChanged, b,
-                &LibraryTableSectionWidget::setHeaderSectionHidden);
-            connect(a, &LibraryTableSectionWidget::sortingChanged, b, &LibraryTableSectionWidget::setSorting);
+    if (section->isExpanded()) {
+        if (section->libraryNode().nodeType() != entry.node.nodeType()) {
+            section->setLibraryNode(entry.node);
+            section->reload(false);
+        } else {
+            section->reload(true);
         }
     }
+    section->setTitle(entry.title);
 }
 
 void LibrariesOverviewWidget::refresh()

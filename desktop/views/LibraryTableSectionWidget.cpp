@@ -171,7 +171,7 @@ void LibraryTableSectionWidget::setupTable()
     header->setSectionsMovable(true);
     m_actionWidget->setHeaderView(header, m_headerLabels, true);
     m_tableView->setColumnWidth(sectionPathColumn, sectionPathColumnWidth);
-    connect(m_actionWidget, &TableActionWidget::sortIndicatorChanged, this, &LibraryTableSectionWidget::setSorting);
+    connect(m_actionWidget, &TableActionWidget::sortIndicatorChanged, this, &LibraryTableSectionWidget::sortChosen);
     // No menu is attached: a right click on a row shows nothing.
     m_tableView->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(header, &QHeaderView::sectionResized, this, &LibraryTableSectionWidget::headerSectionResized);
@@ -302,11 +302,12 @@ void LibraryTableSectionWidget::setHeaderSectionHidden(int logicalIndex, bool hi
 
 void LibraryTableSectionWidget::setSorting(int logicalIndex, Qt::SortOrder order)
 {
-    if (sender() != m_actionWidget) {
-        // Another section's sort: an unchanged indicator reports nothing, so each section reloads once.
-        m_actionWidget->setSortIndicator(logicalIndex, order);
-        return;
-    }
+    // An unchanged indicator reports nothing, so each section reloads once.
+    m_actionWidget->setSortIndicator(logicalIndex, order);
+}
+
+void LibraryTableSectionWidget::sortChosen(int logicalIndex, Qt::SortOrder order)
+{
     if (logicalIndex == LibraryTableSectionInternal::sectionMessageColumn)
         return;
     loadSensors();

@@ -70,6 +70,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    // The sort of this section's own table changed.
+    void sortChosen(int logicalIndex, Qt::SortOrder order);
     void setupForm();
     void setupAnimation();
     void showTitle();

@@ -454,6 +454,12 @@ QWidget *focusableBefore(QWidget *page)
     return nullptr;
 }
 
+void chainTabStops(const QList<QWidget *> &stops)
+{
+    for (int i = 1; i < stops.size(); ++i)
+        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+}
+
 } // namespace
 
 void orderTabStopsByLayout(QWidget *page)
@@ -464,6 +470,23 @@ void orderTabStopsByLayout(QWidget *page)
     if (QWidget *before = focusableBefore(page))
         stops << before;
     stops << focusableIn(page);
-    for (int i = 1; i < stops.size(); ++i)
-        QWidget::setTabOrder(stops.at(i - 1), stops.at(i));
+    chainTabStops(stops);
+}
+
+void orderTabStopsOfLaterItems(QWidget *page, int firstItem)
+{
+    const QList<QWidget *> parts = layoutWidgets(page->layout());
+    QList<QWidget *> stops;
+    for (int i = firstItem - 1; i >= 0 && stops.isEmpty(); --i) {
+        const QList<QWidget *> earlier = focusableIn(parts.at(i));
+        if (!earlier.isEmpty())
+            stops << earlier.constLast();
+    }
+    if (stops.isEmpty()) {
+        if (QWidget *before = focusableBefore(page))
+            stops << before;
+    }
+    for (int i = firstItem; i < parts.size(); ++i)
+        stops << focusableIn(parts.at(i));
+    chainTabStops(stops);
 }

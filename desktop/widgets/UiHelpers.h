@@ -143,3 +143,7 @@ void clearLayout(QLayout *layout);
 // Controls added after the page was built (rows that load later) join the window's Tab order at its end, behind the
 // controls shown below them and the window's own buttons.
 void orderTabStopsByLayout(QWidget *page);
+
+// The same for the page's layout items from that one on, which go after the stops of the items before them: a page
+// that adds items to a long list orders those alone.
+void orderTabStopsOfLaterItems(QWidget *page, int firstItem);

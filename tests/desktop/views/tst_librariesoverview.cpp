@@ -21,6 +21,8 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableView>
 #include <QToolButton>
 #include <memory>
@@ -92,6 +94,20 @@ bool showsPingLibrary(LibrariesOverviewWidget &overview, const QSize &size)
     return QTest::qWaitFor([&overview] { return sections(overview).size() > 2; }, TestWaits::bound);
 }
 
+// Scrolls the overview down to its end until it has built a section for every entry of its library.
+QList<LibraryTableSectionWidget *> allSections(LibrariesOverviewWidget &overview)
+{
+    QScrollBar *bar = overview.findChild<QScrollArea *>()->verticalScrollBar();
+    // New sections show, and lengthen the view, only as the event loop goes on.
+    for (int unchanged = 0; unchanged < 3;) {
+        const qsizetype built = sections(overview).size();
+        bar->setValue(bar->maximum());
+        QTest::qWait(10);
+        unchanged = sections(overview).size() == built ? unchanged + 1 : 0;
+    }
+    return sections(overview);
+}
+
 } // namespace
 
 class TestLibrariesOverview : public QObject
@@ -129,6 +145,7 @@ private slots:
         overview.show();
         overview.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
         QTRY_VERIFY(sections(overview).size() > 2);
+        allSections(overview);
         const QStringList shown = titles(overview);
         // The linked devices under the library's node, then the filter in its folder; the path's first id (the
         // library itself, which the reply does not list) gives no part.
@@ -197,7 +214,7 @@ private slots:
         QTRY_VERIFY(!tableIsRead(first));
         QVERIFY(toggleOf(first)->isVisible());
         // Closed again while its first page is still on its way.
-        LibraryTableSectionWidget *last = sections(overview).last();
+        LibraryTableSectionWidget *last = allSections(overview).last();
         VraxSim::Fault slow = VraxSim::Fault::delay(2000);
         slow.times = 1;
         m_server->setFault(tablePath, slow);
@@ -206,6 +223,47 @@ private slots:
         QTRY_VERIFY(m_server->requests(tablePath).size() > requests);
         toggleOf(last)->click();
         QTRY_VERIFY(!tableIsRead(last));
+    }
+
+    // A library may list hundreds of entries: the overview builds the sections that fill its view and one view's
+    // height more, and more as the view scrolls or Tab goes on, each in the library's order.
+    void aLargeLibraryBuildsTheSectionsNearTheView()
+    {
+        LibrariesOverviewWidget overview;
+        QVERIFY(showsPingLibrary(overview, QSize(900, 400)));
+        QTRY_VERIFY(libraryReplyHandled(overview));
+        auto *area = overview.findChild<QScrollArea *>();
+        const QList<LibraryTableSectionWidget *> first = sections(overview);
+        QTRY_VERIFY(first.last()->geometry().top() > area->viewport()->height());
+        const QStringList all = [&overview] {
+            LibrariesOverviewWidget whole;
+            whole.setAccountId(accountId);
+            whole.resize(900, 400);
+            whole.show();
+            whole.setLibraryNode(libraryNode(pingLibrary, QStringLiteral("All Ping Sensors")));
+            if (!QTest::qWaitFor([&whole] { return libraryReplyHandled(whole) && !sections(whole).isEmpty(); }))
+                return QStringList();
+            allSections(whole);
+            return titles(whole);
+        }();
+        QVERIFY2(first.size() * 3 < all.size(), qPrintable(QString::number(all.size())));
+        QCOMPARE(titles(overview), all.mid(0, first.size()));
+
+        // Tab goes from section to section down to the last entry.
+        overview.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&overview));
+        toggleOf(first.first())->setFocus(Qt::TabFocusReason);
+        QStringList reached { first.first()->title() };
+        while (reached.size() < all.size()) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            // As between two keys a user types: the view's new length comes with a turn of the event loop.
+            QCoreApplication::processEvents();
+            auto *section = qobject_cast<LibraryTableSectionWidget *>(
+                QApplication::focusWidget()->parentWidget()->parentWidget());
+            QVERIFY2(section, qPrintable(reached.constLast()));
+            reached.append(section->title());
+        }
+        QCOMPARE(reached, all);
     }
 
     void aSingleFilterOpensAndLoadsItsSensors()
@@ -300,8 +358,12 @@ private slots:
         for (LibraryTableSectionWidget *section : sections(overview))
             QCOMPARE(tableOf(section)->horizontalHeader()->sectionSize(2), 177);
         tableOf(all.at(2))->horizontalHeader()->moveSection(4, 3);
-        for (LibraryTableSectionWidget *section : sections(overview))
+        // The sections built as the view scrolls down show the same.
+        for (LibraryTableSectionWidget *section : allSections(overview)) {
+            QCOMPARE(tableOf(section)->horizontalHeader()->sectionSize(2), 177);
             QCOMPARE(tableOf(section)->horizontalHeader()->logicalIndex(3), 4);
+            QCOMPARE(tableOf(section)->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+        }
     }
 
     void aLateReplyForAnotherNodeIsIgnored()
@@ -377,6 +439,7 @@ private slots:
         QVERIFY(overview);
         QTRY_VERIFY(overview->isVisible());
         QTRY_VERIFY(sections(*overview).size() > 1);
+        allSections(*overview);
         QCOMPARE(titles(*overview).last(), QStringLiteral("All > Filters > Down"));
     }
 
