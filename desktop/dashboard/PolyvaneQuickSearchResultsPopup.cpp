@@ -1,6 +1,7 @@
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 
 #include "desktop/api/BaseRequest.h"
+#include "desktop/widgets/ReaderNotice.h"
 #include "desktop/widgets/controls/CustomLabel.h"
 #include "desktop/widgets/controls/CustomToolButton.h"
 #include "desktop/widgets/controls/ElidedLabel.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -49,9 +51,22 @@ template<typename Label> Label *itemLabel(Label *label, Qt::Alignment alignment,
 PolyvaneQuickSearchResultsPopup::PolyvaneQuickSearchResultsPopup(QLineEdit *searchField)
     : QWidget(searchField ? searchField->window() : nullptr)
     , m_searchField(searchField)
+    , m_describeTimer(new QTimer(this))
+    , m_notice(new ReaderNotice(this))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("PolyvaneQuickSearchResultsPopup"));
+    if (m_searchField) {
+        m_fieldDescription = m_searchField->accessibleDescription();
+        // What is typed starts another search: the end of the one before tells nothing of its results.
+        connect(m_searchField, &QLineEdit::textChanged, this, [this] {
+            m_searchRunning = false;
+            forgetDescription();
+        });
+    }
+    m_describeTimer->setSingleShot(true);
+    m_describeTimer->setInterval(describeAfterMs);
+    connect(m_describeTimer, &QTimer::timeout, this, &PolyvaneQuickSearchResultsPopup::describeResults);
     buildForm();
     setFocusPolicy(Qt::NoFocus);
     setWindowFlags(Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus | Qt::WindowStaysOnTopHint);
@@ -242,6 +257,7 @@ void PolyvaneQuickSearchResultsPopup::setResultsVisible(bool visible)
     m_resultsVisible = visible;
     m_contentWidget->setVisible(visible);
     updateHeight();
+    describeResultsSoon();
 }
 
 void PolyvaneQuickSearchResultsPopup::setCheckedChips(const QList<QVariant> &filters)
@@ -307,9 +323,7 @@ void PolyvaneQuickSearchResultsPopup::addResults(int type, const QList<Record> &
         target->kept.append(record);
     }
     extendSection(*target);
-    updateShowAllButton();
-    updateNoResultsLabel();
-    updateHeight();
+    resultsChanged();
 }
 
 void PolyvaneQuickSearchResultsPopup::addProbeResults(const QList<PGDObject> &probes, int total)
@@ -345,9 +359,57 @@ void PolyvaneQuickSearchResultsPopup::rebuildSections()
 {
     for (Category &category : m_categories)
         fillSection(category);
+    resultsChanged();
+}
+
+void PolyvaneQuickSearchResultsPopup::resultsChanged()
+{
     updateShowAllButton();
     updateNoResultsLabel();
     updateHeight();
+    describeResultsSoon();
+}
+
+void PolyvaneQuickSearchResultsPopup::describeResultsSoon()
+{
+    if (m_resultsVisible && hasVisibleResults())
+        m_describeTimer->start();
+    else
+        forgetDescription();
+}
+
+// Back to the field's own description, which also lets a reader speak a count again that it spoke before.
+void PolyvaneQuickSearchResultsPopup::forgetDescription()
+{
+    m_describeTimer->stop();
+    if (m_searchField)
+        m_searchField->setAccessibleDescription(m_fieldDescription);
+}
+
+void PolyvaneQuickSearchResultsPopup::setSearchRunning(bool running)
+{
+    const bool ended = !running && m_searchRunning;
+    m_searchRunning = running;
+    if (ended && m_resultsVisible) {
+        m_describeTimer->stop();
+        describeResults();
+    }
+}
+
+void PolyvaneQuickSearchResultsPopup::describeResults()
+{
+    if (!m_searchField)
+        return;
+    QStringList shown;
+    for (const Category &category : std::as_const(m_categories)) {
+        if (!category.section->isHidden())
+            shown << category.title->text();
+    }
+    const QString text = shown.isEmpty() ? m_labelNoResults->text() : shown.join(QStringLiteral(", "));
+    if (text == m_searchField->accessibleDescription())
+        return;
+    m_searchField->setAccessibleDescription(text);
+    m_notice->tell(text);
 }
 
 QWidget *PolyvaneQuickSearchResultsPopup::addItem(QListWidget *list, const QMargins &margins)

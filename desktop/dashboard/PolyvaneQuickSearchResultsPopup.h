@@ -13,7 +13,9 @@ class CustomToolButton;
 class QLineEdit;
 class QListWidget;
 class QScrollArea;
+class QTimer;
 class QVBoxLayout;
+class ReaderNotice;
 
 // The panel under the Polyvane window's search field: category chips and the last searches while the field is
 // empty, the first results of each category while a quick search runs. It starts no search and reads no storage:
@@ -26,6 +28,8 @@ public:
     static constexpr int itemsWithoutChip = 3;
     static constexpr int itemsWithChip = 10;
     static constexpr int maximumResultsHeight = 600;
+    // How long the results stay unchanged before the field's description tells of them: each server answers alone.
+    static constexpr int describeAfterMs = 600;
 
     explicit PolyvaneQuickSearchResultsPopup(QLineEdit *searchField);
     ~PolyvaneQuickSearchResultsPopup() override;
@@ -43,6 +47,8 @@ public:
     void addDeviceResults(const QList<PGDObject> &devices, int total = -1);
     void addSensorResults(const QList<Sensor> &sensors, int total = -1);
     bool hasVisibleResults() const;
+    // The quick search's requests are under way, or all have ended.
+    void setSearchRunning(bool running);
     // The bitwise or of the categories of the checked chips; 0 when none is checked.
     int checkedChipTypes() const;
 
@@ -88,13 +94,25 @@ private:
     void addResultItem(Category &category, const VraxObject &object);
     QWidget *addItem(QListWidget *list, const QMargins &margins);
     void addLastSearchItem(const QString &term, int filter);
+    // What the results show changed: the popup's parts follow, and the field's description soon.
+    void resultsChanged();
+    void describeResultsSoon();
+    void forgetDescription();
+    // A screen reader listens to the focused field, not to this popup, which never takes the focus: the sections
+    // shown with their counts are told as a notice, and stay the field's description for when it is read again.
+    void describeResults();
     void updateShowAllButton();
     void updateNoResultsLabel();
     void updateHeight();
     void updatePosition();
 
     QLineEdit *m_searchField = nullptr;
+    QString m_fieldDescription;
+    QTimer *m_describeTimer = nullptr;
+    ReaderNotice *m_notice = nullptr;
     bool m_resultsVisible = false;
+    // A search started since the field last changed, whose end tells that nothing more comes.
+    bool m_searchRunning = false;
     QList<Category> m_categories;
     QScrollArea *m_chipsScrollArea = nullptr;
     QWidget *m_chipsScrollAreaWidget = nullptr;

@@ -223,6 +223,8 @@ void PolyvaneSearchController::attachSearchField(SearchLineEdit *field)
         m_popup, &PolyvaneQuickSearchResultsPopup::retriggerSearch, this, &PolyvaneSearchController::retriggerSearch);
     connect(
         m_quickSearcher, &Search::Searcher::resultsCleared, m_popup, &PolyvaneQuickSearchResultsPopup::clearResults);
+    connect(m_quickSearcher, &Search::Searcher::runningChanged, m_popup,
+        &PolyvaneQuickSearchResultsPopup::setSearchRunning);
     forwardQuickResults(&Search::Searcher::receivedNewProbeResults, &PolyvaneQuickSearchResultsPopup::addProbeResults);
     forwardQuickResults(&Search::Searcher::receivedNewGroupResults, &PolyvaneQuickSearchResultsPopup::addGroupResults);
     forwardQuickResults(

@@ -2,12 +2,14 @@
 #include "desktop/dashboard/PolyvaneQuickSearchResultsPopup.h"
 #include "desktop/dashboard/SearchFieldWindow.h"
 #include "desktop/storage/Account.h"
+#include "desktop/widgets/ReaderNotice.h"
 #include "desktop/widgets/controls/ElidedLabel.h"
 #include "desktop/widgets/controls/PathElidedLabel.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/ThemedGallery.h"
 
+#include <QAccessible>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -318,6 +320,54 @@ private slots:
         QCOMPARE(order,
             QStringList({ QStringLiteral("retrigger <i>abc</i> %1").arg(filter),
                 QStringLiteral("chip %1 %2 %3 <i>abc</i>").arg(chipText).arg(filter).arg(int(filter > 0)) }));
+    }
+
+    // The popup never takes the focus: a screen reader hears of its results through the field's description, once
+    // they have settled or the search has ended, and hears nothing left over from an earlier search.
+    void theFieldDescribesTheResultsShown()
+    {
+        Window w;
+        QVERIFY(w.focusField());
+        const QString own = w.field->accessibleDescription();
+        w.popup->setResultsVisible(true);
+        w.popup->setSearchRunning(true);
+        w.popup->addDeviceResults(records<PGDObject>(1, 2, QStringLiteral("Device")));
+        w.popup->addSensorResults(records<Sensor>(100, 1, QStringLiteral("Sensor")));
+        QTRY_COMPARE(w.field->accessibleDescription(), QStringLiteral("Devices (2), Sensors (1)"));
+        // Told as a notice, which a reader speaks as it shows.
+        QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(w.popup->findChild<ReaderNotice *>());
+        QCOMPARE(notice->role(), QAccessible::Notification);
+        QCOMPARE(notice->text(QAccessible::Name), QStringLiteral("Devices (2), Sensors (1)"));
+        QVERIFY(!notice->state().invisible);
+        // A chip narrows what is shown.
+        w.popup->setCheckedChips({ 8 });
+        QTRY_COMPARE(w.field->accessibleDescription(), QStringLiteral("Sensors (1)"));
+        w.popup->setCheckedChips({});
+        // A further server's answer is told once the search ends, before the quiet spell has passed.
+        w.popup->addSensorResults(records<Sensor>(200, 4, QStringLiteral("Sensor")));
+        w.popup->setSearchRunning(false);
+        QCOMPARE(w.field->accessibleDescription(), QStringLiteral("Devices (2), Sensors (5)"));
+
+        // A search that finds nothing says so as it ends, not while it runs.
+        w.popup->clearResults();
+        QCOMPARE(w.field->accessibleDescription(), own);
+        w.popup->setSearchRunning(true);
+        QTest::qWait(2 * PolyvaneQuickSearchResultsPopup::describeAfterMs);
+        QCOMPARE(w.field->accessibleDescription(), own);
+        w.popup->setSearchRunning(false);
+        QCOMPARE(w.field->accessibleDescription(), QStringLiteral("No search results"));
+
+        // Typing starts another search: the end of the one before tells nothing.
+        w.popup->setSearchRunning(true);
+        w.popup->addDeviceResults(records<PGDObject>(1, 1, QStringLiteral("Device")));
+        QTest::keyClicks(w.field, QStringLiteral("x"));
+        QCOMPARE(w.field->accessibleDescription(), own);
+        w.popup->setSearchRunning(false);
+        QTest::qWait(2 * PolyvaneQuickSearchResultsPopup::describeAfterMs);
+        QCOMPARE(w.field->accessibleDescription(), own);
+        // Results hidden with the field emptied leave the field its own description.
+        w.popup->setResultsVisible(false);
+        QCOMPARE(w.field->accessibleDescription(), own);
     }
 
     void chipClicksAreAnnounced()

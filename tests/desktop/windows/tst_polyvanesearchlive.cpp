@@ -6,6 +6,7 @@
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/widgets/ReaderNotice.h"
 #include "desktop/widgets/controls/ElidedLabel.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
 #include "desktop/windows/PolyvaneWindow.h"
@@ -140,6 +141,9 @@ void tst_PolyvaneSearchLive::typedNamePickedFromTheResultsOpensTheDevice()
     QTRY_COMPARE(m_field->text(), m_deviceName);
     QPushButton *result = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((result = deviceResult(m_deviceName)) != nullptr, TestWaits::bound);
+    // A screen reader is told of the results, which it cannot reach from the field.
+    auto *notice = m_window->searchController()->popup()->findChild<ReaderNotice *>();
+    QTRY_VERIFY2(notice->accessibleName().contains(QStringLiteral("Devices (")), qPrintable(notice->accessibleName()));
 
     QVERIFY(clickWithXdotool(centreOf(result)));
     QTRY_COMPARE(jumps.size(), 1);
