@@ -210,6 +210,13 @@ private slots:
         toggleOf(first)->click();
         QTRY_VERIFY(tableOf(first)->height() > 0);
         QVERIFY(tableIsRead(first));
+        // Tab leaves the open table for the next section; the arrow keys move within it.
+        overview.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&overview));
+        QTRY_VERIFY(hasLoadedRows(tableOf(first)->model()));
+        tableOf(first)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(tableOf(first), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), toggleOf(sections(overview).at(1)));
         toggleOf(first)->click();
         QTRY_VERIFY(!tableIsRead(first));
         QVERIFY(toggleOf(first)->isVisible());
