@@ -86,14 +86,15 @@ public:
     {
         const QSet<QString> icons = server.treeIcons();
         QSet<QString> missing;
-        QTest::qWaitFor(
+        // What is left missing tells the outcome.
+        static_cast<void>(QTest::qWaitFor(
             [this, &icons, &missing] {
                 missing = icons;
                 for (const VraxSim::HttpRequest &request : server.requests())
                     missing.remove(request.path.section(QLatin1Char('/'), -1));
                 return missing.isEmpty();
             },
-            TestWaits::bound);
+            TestWaits::bound));
         return missing.values();
     }
 
