@@ -66,6 +66,9 @@ LibrariesOverviewWidget::LibrariesOverviewWidget(QWidget *parent)
 LibrariesOverviewWidget::~LibrariesOverviewWidget()
 {
     saveHeaderState(true);
+    // The scroll area goes with the base class, after the entries: nothing of it may build sections then.
+    m_scrollArea->viewport()->removeEventFilter(this);
+    m_scrollArea->verticalScrollBar()->disconnect(this);
 }
 
 void LibrariesOverviewWidget::loadHeaderState()
