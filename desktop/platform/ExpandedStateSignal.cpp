@@ -9,6 +9,7 @@
 #include <QDBusVariant>
 #include <QString>
 #include <QVariant>
+#include <utility>
 
 namespace {
 // The name under which Qt's bridge opens its connection to the accessibility bus, and the paths it serves.
@@ -32,9 +33,14 @@ void signalExpandedState(QAccessibleInterface *item)
     if (!item || !item->isValid() || !bus.isConnected())
         return;
     const QString path = itemPathPrefix + QString::number(QAccessible::uniqueId(item));
-    QDBusMessage signal = QDBusMessage::createSignal(
-        path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
-    signal << QStringLiteral("expanded") << int(item->state().expanded) << 0 << QVariant::fromValue(QDBusVariant(0))
-           << QVariant::fromValue(applicationReference(bus));
-    bus.send(signal);
+    const QAccessible::State state = item->state();
+    // Both states: a reader keeps what it was told of each, and read a section just opened as still collapsed.
+    for (const auto &[name, on] : { std::pair(QStringLiteral("expanded"), state.expanded),
+             std::pair(QStringLiteral("collapsed"), state.collapsed) }) {
+        QDBusMessage signal = QDBusMessage::createSignal(
+            path, QStringLiteral("org.a11y.atspi.Event.Object"), QStringLiteral("StateChanged"));
+        signal << name << int(on) << 0 << QVariant::fromValue(QDBusVariant(0))
+               << QVariant::fromValue(applicationReference(bus));
+        bus.send(signal);
+    }
 }

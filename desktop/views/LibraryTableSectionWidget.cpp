@@ -92,6 +92,7 @@ void LibraryTableSectionWidget::setupForm()
     m_toggleButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_toggleButton->setArrowType(Qt::NoArrow);
     m_toggleButton->setProperty("texttype", QStringLiteral("text-subheader2"));
+    setDisclosureButton(m_toggleButton);
     bar->addWidget(m_toggleButton);
     m_noSensorsFoundLabel = new QLabel(m_backgroundSectionWidget);
     m_noSensorsFoundLabel->setObjectName(QStringLiteral("noSensorsFoundLabel"));
@@ -246,9 +247,10 @@ void LibraryTableSectionWidget::setTitle(const QString &title)
 // The title is a path of the server's object names, which may hold a "&".
 void LibraryTableSectionWidget::showTitle()
 {
-    const QString shown = withoutShortcutMarks(m_title);
-    m_toggleButton->setText(QStringLiteral(" ") + shown);
-    m_tableView->setAccessibleName(shown);
+    m_toggleButton->setText(QStringLiteral(" ") + withoutShortcutMarks(m_title));
+    // Names are no button texts: their "&" is no shortcut mark.
+    m_toggleButton->setAccessibleName(m_title);
+    m_tableView->setAccessibleName(m_title);
 }
 
 void LibraryTableSectionWidget::reload(bool silent)

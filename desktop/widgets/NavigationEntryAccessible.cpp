@@ -3,7 +3,7 @@
 #include <QAbstractButton>
 
 NavigationEntryAccessible::NavigationEntryAccessible(QAbstractButton *button)
-    : QAccessibleWidget(button, QAccessible::PageTab)
+    : PressableButtonAccessible(button, QAccessible::PageTab)
 { }
 
 QString NavigationEntryAccessible::text(QAccessible::Text type) const
@@ -20,20 +20,4 @@ QAccessible::State NavigationEntryAccessible::state() const
     state.selectable = true;
     state.selected = button()->isChecked();
     return state;
-}
-
-QStringList NavigationEntryAccessible::actionNames() const
-{
-    return { QAccessibleActionInterface::pressAction() };
-}
-
-void NavigationEntryAccessible::doAction(const QString &actionName)
-{
-    if (actionName == QAccessibleActionInterface::pressAction() && button()->isEnabled())
-        button()->click();
-}
-
-QAbstractButton *NavigationEntryAccessible::button() const
-{
-    return static_cast<QAbstractButton *>(widget());
 }

@@ -1,8 +1,10 @@
 #include "UiHelpers.h"
 
 #include "ComboBoxAccessible.h"
+#include "DisclosureButtonAccessible.h"
 #include "NavigationEntryAccessible.h"
 #include "PlainMessageBox.h"
+#include "desktop/platform/ExpandedStateSignal.h"
 #include "shared/CredentialMask.h"
 #include "shared/Translation.h"
 
@@ -206,6 +208,15 @@ void setComboBoxName(QComboBox *comboBox, const QString &name)
 void setNavigationEntry(QAbstractButton *button)
 {
     registerInterfaceOnce<NavigationEntryAccessible>(button);
+}
+
+void setDisclosureButton(QAbstractButton *button)
+{
+    registerInterfaceOnce<DisclosureButtonAccessible>(button);
+    QObject::connect(button, &QAbstractButton::toggled, button, [button] {
+        if (QAccessible::isActive())
+            signalExpandedState(QAccessible::queryAccessibleInterface(button));
+    });
 }
 
 void passFocusToContents(QAbstractScrollArea *area)

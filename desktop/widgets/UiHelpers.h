@@ -100,6 +100,10 @@ void setComboBoxName(QComboBox *comboBox, const QString &name);
 // A checkable button of a navigation column, read by a screen reader as a tab rather than as a check box.
 void setNavigationEntry(QAbstractButton *button);
 
+// A checkable button that opens and closes a section, read by a screen reader as a button that is expanded or
+// collapsed rather than as a check box. A reader hears it open and close.
+void setDisclosureButton(QAbstractButton *button);
+
 // A scroll area whose contents take the focus themselves (and scroll into view with it): the area is no Tab stop of its
 // own, where a screen reader would find nothing to name.
 void passFocusToContents(QAbstractScrollArea *area);

@@ -193,6 +193,9 @@ private slots:
         keepPicture(overview.grab().toImage(), QStringLiteral("library-sections-named-with-ampersand"));
         for (LibraryTableSectionWidget *section : sections(fresh))
             QCOMPARE(shownMnemonicText(toggleOf(section)->text()).trimmed(), section->title());
+        // A screen reader reads the section's button and its table by the name as the server wrote it.
+        for (QWidget *part : std::initializer_list<QWidget *> { toggleOf(first), tableOf(first) })
+            QCOMPARE(QAccessible::queryAccessibleInterface(part)->text(QAccessible::Name), title);
     }
 
     // A closed section's table is hidden, not only of no height: a screen reader found hundreds of empty tables on
@@ -206,8 +209,13 @@ private slots:
         };
         for (LibraryTableSectionWidget *section : sections(overview))
             QVERIFY2(!tableIsRead(section), qPrintable(section->title()));
+        // Its button reads as one that opens a section, not as a check box.
         LibraryTableSectionWidget *first = sections(overview).first();
+        QAccessibleInterface *toggle = QAccessible::queryAccessibleInterface(toggleOf(first));
+        QCOMPARE(toggle->role(), QAccessible::Button);
+        QVERIFY(toggle->state().expandable && toggle->state().collapsed && !toggle->state().checkable);
         toggleOf(first)->click();
+        QVERIFY(toggle->state().expanded && !toggle->state().collapsed);
         QTRY_VERIFY(tableOf(first)->height() > 0);
         QVERIFY(tableIsRead(first));
         // Tab leaves the open table for the next section; the arrow keys move within it.
