@@ -138,8 +138,6 @@ void LibrariesOverviewWidget::clearSections()
 
 LibraryTableSectionWidget *LibrariesOverviewWidget::addSection(const SectionEntry &entry, int position)
 {
-    // A section built as the user scrolls to it takes the layout the others show by now.
-    saveHeaderState(false);
     auto *section = new LibraryTableSectionWidget(
         entry.title, entry.node, entry.loadByLinkId, AnimationDurationMs, m_accountId, this);
     section->setHeaderState(m_headerState);
@@ -171,11 +169,14 @@ void LibrariesOverviewWidget::buildSections(int count)
 {
     const int built = int(sections().size());
     const int wanted = qMin(count, int(m_entries.size()));
+    if (wanted <= built)
+        return;
+    // A section built as the user scrolls to it takes the layout the others show by now.
+    saveHeaderState(false);
     for (int position = built; position < wanted; ++position)
         addSection(m_entries.at(position), position);
     // New sections would otherwise join the window's Tab order at its end.
-    if (wanted > built)
-        orderTabStopsOfLaterItems(m_contents, built);
+    orderTabStopsOfLaterItems(m_contents, built);
 }
 
 void LibrariesOverviewWidget::buildSectionsNearTheView()
@@ -215,6 +216,7 @@ void LibrariesOverviewWidget::setLibraryNode(const LibraryNode &node)
                 return;
         }
         m_entries.append({ node.name(), m_currentNode, true });
+        saveHeaderState(false);
         LibraryTableSectionWidget *section = addSection(m_entries.constLast(), int(sections().size()));
         placeSpacer();
         section->expand();
@@ -271,6 +273,8 @@ void LibrariesOverviewWidget::onLibraryReceived(const QJsonObject &reply)
         m_entries.append({ sectionTitle(row, names), row, nextHasBaseType });
     }
 
+    // The layout shown now, for the sections to build, before any section the reply no longer lists goes.
+    saveHeaderState(false);
     // A section built before keeps its table where the reply still lists its node, and moves to that entry's place.
     QList<LibraryTableSectionWidget *> kept(m_entries.size(), nullptr);
     int reached = 0;
