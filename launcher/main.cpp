@@ -163,6 +163,16 @@ int main(int argc, char *argv[])
     }
     application->startLogging();
     application->exitOnTerminationSignals();
+    const bool background = processArguments(QCoreApplication::arguments());
+    QDir().mkpath(appDataFolderPath());
+    QDir().mkpath(cacheFolderPath());
+    migrateDataFolder();
+    // The first window waits for the local database, and the database for the key's derivation, the longest step of
+    // the start: it begins as soon as the command line asked for a start (and not for the version) and the data
+    // folder is where it belongs (without the database file there, the read would take a missing key for a new
+    // database's and store a new one), ahead of the splash screen, which its small library's load delays by less
+    // than it would wait for the splash.
+    const AwaitFunction awaitKeyHandOver = startDatabaseKey();
 
     auto settings = std::make_unique<AppSettings>();
     if (settings->value(QStringLiteral("forceAlphaBufferSize"), false).toBool()) {
@@ -175,7 +185,6 @@ int main(int argc, char *argv[])
     auto splashPixmap
         = std::make_unique<QPixmap>(QIcon(QStringLiteral(":/resources/graphics/splashscreen_bg.png")).pixmap(400, 400));
     auto splash = std::make_unique<QSplashScreen>(*splashPixmap);
-    const bool background = processArguments(QCoreApplication::arguments());
     if (!settings->value(QStringLiteral("restartSilently"), false).toBool() && !background) {
         qDebug() << "Showing the splash screen";
         splash->show();
@@ -193,14 +202,6 @@ int main(int argc, char *argv[])
         QSslSocket::supportsSsl();
         QFontDatabase::families();
     });
-
-    QDir().mkpath(appDataFolderPath());
-    QDir().mkpath(cacheFolderPath());
-    migrateDataFolder();
-    // Once the command line asked for a start (and not for the version), the splash screen is up (the read's own
-    // loads would hold up the splash screen's) and the data folder is where it belongs: without the database file
-    // there, the read would take a missing key for a new database's and store a new one.
-    const AwaitFunction awaitKeyHandOver = startDatabaseKey();
 
     logOpenGlChoice(openGl);
     if (webEngineUnsandboxed)
