@@ -25,6 +25,7 @@
 #include "desktop/model/RAMObjectHierarchyStorage.h"
 #include "desktop/platform/WorkerThreadPriority.h"
 #include "desktop/storage/Account.h"
+#include "desktop/storage/TrustManager.h"
 #include "desktop/views/DevicesModel.h"
 #include "shared/BaseUpdateThread.h"
 #include "shared/platform/HeapArenas.h"
@@ -675,6 +676,8 @@ int main(int argc, char *argv[])
     HeapArenas::limit();
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);
+    // As the client's start does, on the GUI thread, before any sync thread's first request asks it.
+    TrustManager::instance()->load();
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     if (args.size() > 2 && args.at(1) == QLatin1String("--fetch-to"))
