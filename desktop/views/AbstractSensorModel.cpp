@@ -7,6 +7,8 @@
 #include "desktop/storage/VraxTypes.h"
 #include "desktop/widgets/StatusPresentation.h"
 
+#include <algorithm>
+
 namespace AbstractSensorModelInternal {
 
 // Probe, group and device; a group named like its probe is the probe's root group, so the probe is left out.
@@ -245,9 +247,10 @@ void AbstractSensorModel::applyChanges(const HierarchyId &parent, const Hierarch
         }
     }
     if (m_rows->ids() != current) {
-        // Notices queue behind changes the storage already holds; one replayed on a list that had it makes the
-        // rows drift from the storage, so the list starts again from the storage's rows.
-        resetRows();
+        // Notices queue behind changes the storage already holds (the next page loaded before the notice of the
+        // last one came); one replayed on a list that had it makes the rows drift from the storage, so the list
+        // takes the storage's rows.
+        followStorage(current);
         return;
     }
     if (current.isEmpty())
@@ -276,6 +279,27 @@ bool AbstractSensorModel::fitsRows(const HierarchyChange &change) const
         return change.first >= 0 && change.first <= size;
     default:
         return true;
+    }
+}
+
+// The rows the list and the storage hold alike from the top stay as they are, with the view's place and selection
+// among them, and the rest of the list becomes the storage's: a reset would send the keyboard's place and a screen
+// reader back to the top of the list.
+void AbstractSensorModel::followStorage(const HierarchyIdList &current)
+{
+    const HierarchyIdList &rows = m_rows->ids();
+    const auto firstDifference = std::mismatch(rows.cbegin(), rows.cend(), current.cbegin(), current.cend());
+    const int kept = int(firstDifference.first - rows.cbegin());
+    if (kept < m_rows->size()) {
+        beginRemoveRows(QModelIndex(), kept, m_rows->size() - 1);
+        m_rows->remove(kept, m_rows->size() - 1);
+        m_rows->clearHighlightIfGone();
+        endRemoveRows();
+    }
+    if (kept < current.size()) {
+        beginInsertRows(QModelIndex(), kept, int(current.size()) - 1);
+        m_rows->insert(kept, current.mid(kept));
+        endInsertRows();
     }
 }
 

@@ -103,6 +103,7 @@ private:
     void applyChanges(const HierarchyId &parent, const HierarchyChangeList &changes);
     void clearCache();
     bool fitsRows(const HierarchyChange &change) const;
+    void followStorage(const HierarchyIdList &current);
     void resetRows();
 
     AbstractObjectDataStorage *const m_dataStorage;

@@ -368,6 +368,30 @@ private slots:
         QCOMPARE(objIds(model), stored);
     }
 
+    // Two pages loaded before the notice of the first reaches the model, each moving the rows it lists again to the
+    // end, as a server's list that shifted between two pages does: the model takes the storage's rows without a
+    // reset, and the view's place above the change stays where it was.
+    void pagesAheadOfTheirNoticesKeepThePlace()
+    {
+        SensorFixture fixture;
+        SensorListModel model(RAMObjectDataStorage::instance(), &fixture.storage, fixture.sync.get(), &fixture.account);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fixture.list(sensorRows(600, 50));
+        const QPersistentModelIndex place = model.index(30, 0);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+        fixture.write(sensorRows(648, 50), true);
+        fixture.write(sensorRows(696, 50), true);
+        QCoreApplication::processEvents();
+        QList<int> stored;
+        for (int id = 600; id < 746; ++id)
+            stored.append(id);
+        QCOMPARE(objIds(model), stored);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(place.isValid());
+        QCOMPARE(place.row(), 30);
+        QCOMPARE(place.data(ObjectRoles::ObjIdRole).toInt(), 630);
+    }
+
     void pagingAsksTheSync()
     {
         SensorFixture fixture;
