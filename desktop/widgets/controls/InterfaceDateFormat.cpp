@@ -6,6 +6,7 @@
 #include <QCalendarWidget>
 #include <QDateEdit>
 #include <QDateTimeEdit>
+#include <QEvent>
 #include <QTimeEdit>
 
 namespace InterfaceDateFormatInternal {
@@ -20,6 +21,35 @@ QString editFormat(const QDateTimeEdit *edit, QLocale::FormatType type)
     return translation->dateTimeFormat(type);
 }
 
+// Qt's own weekend red is too weak on the calendar's background in either theme. The pop-up calendar is coloured as
+// the edit is first clicked, before the click can open it (no key opens it): made with the edit, the hidden calendar
+// told a screen reader of every date the edit was given, and a page with such edits was heard as tables of days, not by
+// its name.
+class WeekendColouring : public QObject
+{
+public:
+    explicit WeekendColouring(QDateTimeEdit *edit)
+        : QObject(edit)
+        , m_edit(edit)
+    {
+        edit->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (watched == m_edit && event->type() == QEvent::MouseButtonPress) {
+            m_edit->removeEventFilter(this);
+            if (QCalendarWidget *calendar = m_edit->calendarWidget())
+                colorWeekendDays(calendar, weekendDaysOf(calendar->locale()), weekendTextColor());
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QDateTimeEdit *const m_edit;
+};
+
 } // namespace InterfaceDateFormatInternal
 
 void useInterfaceDateFormat(QDateTimeEdit *edit, QLocale::FormatType type)
@@ -27,7 +57,6 @@ void useInterfaceDateFormat(QDateTimeEdit *edit, QLocale::FormatType type)
     // The locale first: the edit measures its width from the texts its format gives in its locale.
     edit->setLocale(Translation::instance()->languageLocale());
     edit->setDisplayFormat(InterfaceDateFormatInternal::editFormat(edit, type));
-    // Qt's own weekend red is too weak on the calendar's background in either theme.
-    if (QCalendarWidget *calendar = edit->calendarWidget())
-        colorWeekendDays(calendar, weekendDaysOf(calendar->locale()), weekendTextColor());
+    // Also for an edit given its pop-up after this.
+    new InterfaceDateFormatInternal::WeekendColouring(edit);
 }

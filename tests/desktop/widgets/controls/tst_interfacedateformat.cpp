@@ -1,3 +1,4 @@
+#include "desktop/widgets/controls/CalendarWeekends.h"
 #include "desktop/widgets/controls/InterfaceDateFormat.h"
 #include "shared/Translation.h"
 #include "support/InterfaceLanguage.h"
@@ -5,6 +6,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QTextCharFormat>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -106,6 +108,37 @@ private slots:
             edit->setCalendarPopup(true);
             QCOMPARE(edit->calendarWidget()->locale(), QLocale(language));
         }
+    }
+
+    // A hidden calendar tells a screen reader of every date its edit is given: the pop-up is made as the edit's arrow
+    // is clicked, not as dates are typed, then with the weekend's colour, also for an edit given its pop-up after
+    // the format.
+    void popUpCalendarWaitsUntilWanted_data()
+    {
+        QTest::addColumn<bool>("popUpFirst");
+        QTest::newRow("pop-up set first") << true;
+        QTest::newRow("pop-up set afterwards") << false;
+    }
+
+    void popUpCalendarWaitsUntilWanted()
+    {
+        QFETCH(bool, popUpFirst);
+        InterfaceLanguage chosen(QStringLiteral("en"));
+        QDateEdit edit(moment.date());
+        edit.setCalendarPopup(popUpFirst);
+        useInterfaceDateFormat(&edit);
+        edit.setCalendarPopup(true);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QTest::keyClick(&edit, Qt::Key_Up);
+        edit.setDate(moment.date().addDays(3));
+        QVERIFY(!edit.findChild<QCalendarWidget *>());
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 6, edit.height() / 2));
+        QCalendarWidget *calendar = edit.findChild<QCalendarWidget *>();
+        QVERIFY(calendar);
+        QTRY_VERIFY(calendar->isVisible());
+        QCOMPARE(calendar->weekdayTextFormat(Qt::Saturday).foreground().color(), weekendTextColor());
+        QVERIFY(!calendar->weekdayTextFormat(Qt::Wednesday).hasProperty(QTextFormat::ForegroundBrush));
     }
 };
 
