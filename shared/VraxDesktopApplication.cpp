@@ -32,6 +32,8 @@ constexpr int runningInstanceWaitMs = 10000;
 // A running instance listens already; only a local socket has to answer, so this is a generous bound.
 constexpr int runningInstanceProbeMs = 1000;
 const QString restartingKey = QStringLiteral("restarting");
+// How often an exit that waits for the dialogs' own event loops to end looks again.
+constexpr int unwindPollMs = 20;
 } // namespace VraxDesktopApplicationInternal
 
 VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QString &version)
@@ -482,14 +484,32 @@ void VraxDesktopApplication::exitOnSignal(int signalNumber)
         return;
     qInfo() << "Ending on signal" << signalNumber;
     m_exitRequested = true;
-    if (m_startupFinished) {
+    if (m_startupFinished && !inNestedEventLoop()) {
         exitApplication();
         return;
     }
     // The start-up's own event loops (the credential store's read, a message box) are no place to end in; the
     // start-up ends the client as soon as it is through. A message it shows would hold it there until somebody
-    // answers, so every message of the start-up, open or still to come, goes unanswered.
+    // answers, so every message of the start-up, open or still to come, goes unanswered. So does a question a
+    // window asks later: the exit deletes the windows, and a window deleted under its dialog's own loop takes the
+    // dialog with it while the dialog's caller still holds it (a message box on the stack is freed twice).
     new ModalDialogCloser(this);
+    if (m_startupFinished)
+        exitOnceUnwound();
+}
+
+bool VraxDesktopApplication::inNestedEventLoop()
+{
+    return QThread::currentThread()->loopLevel() > 1;
+}
+
+void VraxDesktopApplication::exitOnceUnwound()
+{
+    if (!inNestedEventLoop()) {
+        exitApplication();
+        return;
+    }
+    QTimer::singleShot(VraxDesktopApplicationInternal::unwindPollMs, this, &VraxDesktopApplication::exitOnceUnwound);
 }
 
 void VraxDesktopApplication::restart(bool silent)
