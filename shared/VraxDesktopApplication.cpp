@@ -509,6 +509,9 @@ void VraxDesktopApplication::exitOnceUnwound()
         exitApplication();
         return;
     }
+    // A menu run by its own exec() holds the loop as a dialog does, and nobody is there to close it either.
+    if (QWidget *popup = activePopupWidget())
+        popup->close();
     QTimer::singleShot(VraxDesktopApplicationInternal::unwindPollMs, this, &VraxDesktopApplication::exitOnceUnwound);
 }
 

@@ -83,7 +83,7 @@ public:
     void exitApplication();
     // SIGTERM, SIGINT and SIGHUP end the client as its Exit does, with its settings and state written; one that comes
     // during start-up closes the start-up's messages unanswered and ends the client once the start-up is through, and
-    // one that comes while a window's dialog waits for an answer closes the dialogs and ends it once they are gone.
+    // one that comes while a window's dialog or menu waits for an answer closes them and ends it once they are gone.
     void exitOnTerminationSignals();
 
     // Single instance and restart.
@@ -110,7 +110,7 @@ private:
     void exitOnSignal(int signalNumber);
     // Whether an event loop runs inside the application's own, as a dialog's exec() runs one.
     static bool inNestedEventLoop();
-    // Exits as soon as the event loop is back at the application's own.
+    // Closes the menus open and exits as soon as the event loop is back at the application's own.
     void exitOnceUnwound();
     bool connectToRunningInstance(int timeoutMs);
     // Whether an instance that holds the single-instance segment begins to answer within the time a start takes.

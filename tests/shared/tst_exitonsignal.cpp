@@ -1,16 +1,18 @@
 #include "shared/VraxDesktopApplication.h"
 #include "support/RecordingServices.h"
 #include "support/TestEnvironment.h"
+#include "support/TestWaits.h"
 
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QtTest>
 #include <csignal>
 
-// A session's logout (SIGTERM) while a window's dialog waits for an answer. The exit deletes the windows; a window
-// deleted while its dialog runs its own event loop takes the dialog with it, and a message box made on the stack, as
-// the client's questions are, was freed a second time: the client crashed instead of ending. The signal can end a
-// process only once, so this test has its own.
+// A session's logout (SIGTERM) while a window's dialog waits for an answer, a menu open on it. The exit deletes the
+// windows; a window deleted while its dialog runs its own event loop takes the dialog with it, and a message box made
+// on the stack, as the client's questions are, was freed a second time: the client crashed instead of ending. The
+// signal can end a process only once, so this test has its own.
 class TestExitOnSignal : public QObject
 {
     Q_OBJECT
@@ -29,17 +31,26 @@ private slots:
             if (window)
                 window->deleteLater();
         };
+        // The question and, open on top of it, a menu run by its own exec(), as some of the client's menus are.
         bool answered = false;
         bool windowKeptWhileAsked = false;
         QTimer::singleShot(0, window, [&window, &answered, &windowKeptWhileAsked] {
             QMessageBox box(QMessageBox::Warning, QStringLiteral("Delete Object"),
                 QStringLiteral("Are you sure you want to delete \"Ping\"?"), QMessageBox::Yes | QMessageBox::No,
                 window);
-            QTimer::singleShot(0, &box, [] { std::raise(SIGTERM); });
+            QTimer::singleShot(0, &box, [&box, &window, &windowKeptWhileAsked] {
+                QMenu menu(&box);
+                menu.addAction(QStringLiteral("Copy"));
+                QTimer::singleShot(0, &menu, [] { std::raise(SIGTERM); });
+                menu.exec(QPoint(10, 10));
+                windowKeptWhileAsked = !window.isNull();
+            });
             box.exec();
             answered = true;
-            windowKeptWhileAsked = !window.isNull();
+            windowKeptWhileAsked = windowKeptWhileAsked && !window.isNull();
         });
+        // Should the exit never come, the loop ends with another code.
+        QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
         QCOMPARE(QCoreApplication::exec(), 0);
         QVERIFY(answered);
         QVERIFY(windowKeptWhileAsked);
