@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -57,6 +58,7 @@ private slots:
     void iconClicks();
     void menuEntriesEmitTheirSignals();
     void quitEndsTheApplication();
+    void quitWhileAWindowAsksClosesTheQuestionFirst();
     void removingAnAccountReplacesAnOpenPopup();
     void popupGoesWithTheManager();
     void menuInBothThemes_data();
@@ -367,6 +369,34 @@ void TestGenericTrayIconManager::quitEndsTheApplication()
     QVERIFY(trayGoneBeforeTheWindows);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!tray);
+}
+
+// A tray's menu is not held back by a window's question (a tray that talks over D-Bus reaches the entry directly).
+// The exit deletes the windows; deleted under the question's own event loop, a window took the question with it
+// while the question's caller still held it, and a message box made on the stack was freed a second time.
+void TestGenericTrayIconManager::quitWhileAWindowAsksClosesTheQuestionFirst()
+{
+    QPointer<QWidget> window(new QWidget);
+    window->show();
+    m_windows.onQuitAll = [&window] {
+        if (window)
+            window->deleteLater();
+    };
+    bool windowKeptWhileAsked = false;
+    QTimer::singleShot(0, window, [this, &window, &windowKeptWhileAsked] {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Delete Object"),
+            QStringLiteral("Are you sure you want to delete \"Ping\"?"), QMessageBox::Yes | QMessageBox::No, window);
+        QTimer::singleShot(0, entry(QStringLiteral("&Quit")), &QAction::trigger);
+        box.exec();
+        windowKeptWhileAsked = !window.isNull();
+    });
+    QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    m_windows.onQuitAll = nullptr;
+    QVERIFY(windowKeptWhileAsked);
+    QCOMPARE(m_windows.calls.count(QStringLiteral("quitAll 0")), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!window);
 }
 
 void TestGenericTrayIconManager::removingAnAccountReplacesAnOpenPopup()
