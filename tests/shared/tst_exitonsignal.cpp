@@ -1,11 +1,11 @@
 #include "shared/VraxDesktopApplication.h"
+#include "support/AskingWindow.h"
 #include "support/RecordingServices.h"
 #include "support/TestEnvironment.h"
 #include "support/TestWaits.h"
 
 #include <QMenu>
 #include <QMessageBox>
-#include <QPointer>
 #include <QtTest>
 #include <csignal>
 
@@ -24,38 +24,19 @@ private slots:
         app->setWindowManager(&windows);
         app->exitOnTerminationSignals();
         app->finishStartup();
-        QPointer<QWidget> window(new QWidget);
-        window->show();
-        // As the client's window manager lets its windows go.
-        windows.onQuitAll = [&window] {
-            if (window)
-                window->deleteLater();
-        };
         // The question and, open on top of it, a menu run by its own exec(), as some of the client's menus are.
-        bool answered = false;
-        bool windowKeptWhileAsked = false;
-        QTimer::singleShot(0, window, [&window, &answered, &windowKeptWhileAsked] {
-            QMessageBox box(QMessageBox::Warning, QStringLiteral("Delete Object"),
-                QStringLiteral("Are you sure you want to delete \"Ping\"?"), QMessageBox::Yes | QMessageBox::No,
-                window);
-            QTimer::singleShot(0, &box, [&box, &window, &windowKeptWhileAsked] {
-                QMenu menu(&box);
-                menu.addAction(QStringLiteral("Copy"));
-                QTimer::singleShot(0, &menu, [] { std::raise(SIGTERM); });
-                menu.exec(QPoint(10, 10));
-                windowKeptWhileAsked = !window.isNull();
-            });
-            box.exec();
-            answered = true;
-            windowKeptWhileAsked = windowKeptWhileAsked && !window.isNull();
+        AskingWindow asking(windows, [](QMessageBox &box) {
+            QMenu menu(&box);
+            menu.addAction(QStringLiteral("Copy"));
+            QTimer::singleShot(0, &menu, [] { std::raise(SIGTERM); });
+            menu.exec(QPoint(10, 10));
         });
         // Should the exit never come, the loop ends with another code.
         QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
         QCOMPARE(QCoreApplication::exec(), 0);
-        QVERIFY(answered);
-        QVERIFY(windowKeptWhileAsked);
+        QVERIFY(asking.keptWhileAsked());
         QVERIFY(windows.calls.contains(QStringLiteral("quitAll 0")));
-        QTRY_VERIFY(window.isNull());
+        QTRY_VERIFY(asking.gone());
     }
 };
 

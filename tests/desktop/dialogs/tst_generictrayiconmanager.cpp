@@ -3,13 +3,13 @@
 #include "desktop/dialogs/MulticoreMenuWidget.h"
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
+#include "support/AskingWindow.h"
 #include "support/RecordingServices.h"
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
 
 #include <QAction>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTimer>
@@ -376,27 +376,13 @@ void TestGenericTrayIconManager::quitEndsTheApplication()
 // while the question's caller still held it, and a message box made on the stack was freed a second time.
 void TestGenericTrayIconManager::quitWhileAWindowAsksClosesTheQuestionFirst()
 {
-    QPointer<QWidget> window(new QWidget);
-    window->show();
-    m_windows.onQuitAll = [&window] {
-        if (window)
-            window->deleteLater();
-    };
-    bool windowKeptWhileAsked = false;
-    QTimer::singleShot(0, window, [this, &window, &windowKeptWhileAsked] {
-        QMessageBox box(QMessageBox::Warning, QStringLiteral("Delete Object"),
-            QStringLiteral("Are you sure you want to delete \"Ping\"?"), QMessageBox::Yes | QMessageBox::No, window);
-        QTimer::singleShot(0, entry(QStringLiteral("&Quit")), &QAction::trigger);
-        box.exec();
-        windowKeptWhileAsked = !window.isNull();
-    });
+    AskingWindow asking(m_windows, [this](QMessageBox &) { entry(QStringLiteral("&Quit"))->trigger(); });
     QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
     QCOMPARE(QCoreApplication::exec(), 0);
-    m_windows.onQuitAll = nullptr;
-    QVERIFY(windowKeptWhileAsked);
+    QVERIFY(asking.keptWhileAsked());
     QCOMPARE(m_windows.calls.count(QStringLiteral("quitAll 0")), 1);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(!window);
+    QVERIFY(asking.gone());
 }
 
 void TestGenericTrayIconManager::removingAnAccountReplacesAnOpenPopup()
