@@ -32,6 +32,8 @@ constexpr int runningInstanceWaitMs = 10000;
 // A running instance listens already; only a local socket has to answer, so this is a generous bound.
 constexpr int runningInstanceProbeMs = 1000;
 const QString restartingKey = QStringLiteral("restarting");
+// How often an exit that waits for the dialogs' own event loops to end looks again.
+constexpr int unwindPollMs = 20;
 } // namespace VraxDesktopApplicationInternal
 
 VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QString &version)
@@ -459,6 +461,16 @@ void VraxDesktopApplication::finishStartup()
 void VraxDesktopApplication::exitApplication()
 {
     m_exitRequested = true;
+    // The exit deletes the windows, and a window deleted under its dialog's own loop takes the dialog with it while
+    // the dialog's caller still holds it (a message box on the stack is freed twice). A termination signal comes at
+    // any moment, and a tray's menu reaches its Quit past a window's question: the questions close unanswered first,
+    // and the client ends once their loops are through.
+    if (inNestedEventLoop()) {
+        closeQuestions();
+        QTimer::singleShot(
+            VraxDesktopApplicationInternal::unwindPollMs, this, &VraxDesktopApplication::exitApplication);
+        return;
+    }
     removeTrayManager();
     if (m_windowManager)
         m_windowManager->quitAll(0);
@@ -481,15 +493,29 @@ void VraxDesktopApplication::exitOnSignal(int signalNumber)
     if (m_exitRequested)
         return;
     qInfo() << "Ending on signal" << signalNumber;
-    m_exitRequested = true;
     if (m_startupFinished) {
         exitApplication();
         return;
     }
+    m_exitRequested = true;
     // The start-up's own event loops (the credential store's read, a message box) are no place to end in; the
     // start-up ends the client as soon as it is through. A message it shows would hold it there until somebody
     // answers, so every message of the start-up, open or still to come, goes unanswered.
-    new ModalDialogCloser(this);
+    closeQuestions();
+}
+
+bool VraxDesktopApplication::inNestedEventLoop()
+{
+    return QThread::currentThread()->loopLevel() > 1;
+}
+
+void VraxDesktopApplication::closeQuestions()
+{
+    if (!m_questionCloser)
+        m_questionCloser = new ModalDialogCloser(this);
+    // A menu run by its own exec() holds the loop as a dialog does, and nobody is there to close it either.
+    if (QWidget *popup = activePopupWidget())
+        popup->close();
 }
 
 void VraxDesktopApplication::restart(bool silent)

@@ -8,6 +8,7 @@ class BasePendingTask;
 class BaseTrayManager;
 class BaseUpdateThread;
 class BaseWindowManager;
+class ModalDialogCloser;
 class QLocalServer;
 class QLocalSocket;
 class QSharedMemory;
@@ -79,7 +80,8 @@ public:
     bool classicTreeEnabled() const;
 
     // Exit, as the menu's and the tray's entry do it: the windows' state is saved, the tray icon goes (it would keep
-    // the process running) and the event loop ends.
+    // the process running) and the event loop ends. Asked while a dialog or menu runs its own event loop, it closes
+    // them unanswered and ends the client once they are gone.
     void exitApplication();
     // SIGTERM, SIGINT and SIGHUP end the client as its Exit does, with its settings and state written; one that comes
     // during start-up closes the start-up's messages unanswered and ends the client once the start-up is through.
@@ -107,6 +109,10 @@ public slots:
 
 private:
     void exitOnSignal(int signalNumber);
+    // Whether an event loop runs inside the application's own, as a dialog's exec() runs one.
+    static bool inNestedEventLoop();
+    // Every dialog, open or still to come, closes unanswered, and the menu open closes.
+    void closeQuestions();
     bool connectToRunningInstance(int timeoutMs);
     // Whether an instance that holds the single-instance segment begins to answer within the time a start takes.
     bool heldInstanceAnswers();
@@ -127,4 +133,5 @@ private:
     bool m_startupFinished = false;
     bool m_showWindowsRequested = false;
     bool m_exitRequested = false;
+    ModalDialogCloser *m_questionCloser = nullptr;
 };

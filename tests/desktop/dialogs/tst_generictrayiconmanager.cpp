@@ -3,6 +3,7 @@
 #include "desktop/dialogs/MulticoreMenuWidget.h"
 #include "desktop/storage/Account.h"
 #include "support/ApplicationTestMain.h"
+#include "support/AskingWindow.h"
 #include "support/RecordingServices.h"
 #include "support/TestWaits.h"
 #include "support/ThemedGallery.h"
@@ -57,6 +58,7 @@ private slots:
     void iconClicks();
     void menuEntriesEmitTheirSignals();
     void quitEndsTheApplication();
+    void quitWhileAWindowAsksClosesTheQuestionFirst();
     void removingAnAccountReplacesAnOpenPopup();
     void popupGoesWithTheManager();
     void menuInBothThemes_data();
@@ -367,6 +369,20 @@ void TestGenericTrayIconManager::quitEndsTheApplication()
     QVERIFY(trayGoneBeforeTheWindows);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!tray);
+}
+
+// A tray's menu is not held back by a window's question (a tray that talks over D-Bus reaches the entry directly).
+// The exit deletes the windows; deleted under the question's own event loop, a window took the question with it
+// while the question's caller still held it, and a message box made on the stack was freed a second time.
+void TestGenericTrayIconManager::quitWhileAWindowAsksClosesTheQuestionFirst()
+{
+    AskingWindow asking(m_windows, [this](QMessageBox &) { entry(QStringLiteral("&Quit"))->trigger(); });
+    QTimer::singleShot(TestWaits::bound, qApp, [] { QCoreApplication::exit(7); });
+    QCOMPARE(QCoreApplication::exec(), 0);
+    QVERIFY(asking.keptWhileAsked());
+    QCOMPARE(m_windows.calls.count(QStringLiteral("quitAll 0")), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(asking.gone());
 }
 
 void TestGenericTrayIconManager::removingAnAccountReplacesAnOpenPopup()
