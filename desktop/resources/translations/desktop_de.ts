@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../dialogs/AboutDialog.cpp" line="+45"/>
+        <location filename="../../dialogs/AboutDialog.cpp" line="+46"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -4362,6 +4362,14 @@ Zeitzone: %5
         <location line="-1"/>
         <source>The remote probe could not be installed.</source>
         <translation>Die Remote-Probe konnte nicht installiert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>KeyboardLinks</name>
+    <message>
+        <location filename="../../widgets/KeyboardLinks.cpp" line="+50"/>
+        <source>%1 link</source>
+        <translation>%1 Link</translation>
     </message>
 </context>
 <context>
@@ -8796,7 +8804,7 @@ werkzeuge</translation>
 <context>
     <name>SettingsSsoWidget</name>
     <message>
-        <location filename="../../api/SettingsSsoWidget.cpp" line="+116"/>
+        <location filename="../../api/SettingsSsoWidget.cpp" line="+118"/>
         <source>SSO</source>
         <translation>SSO</translation>
     </message>
@@ -8826,7 +8834,7 @@ werkzeuge</translation>
         <translation>Die Anwendung hat sich erfolgreich mit dem SSO-Anbieter verbunden.</translation>
     </message>
     <message>
-        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+210"/>
+        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+212"/>
         <source>Single Sign-On</source>
         <translation>Single Sign-On</translation>
     </message>
