@@ -716,6 +716,34 @@ private slots:
         storage->clearWidgets();
     }
 
+    void editButtonOpensTheDialogFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("space") << int(Qt::Key_Space);
+        QTest::newRow("return") << int(Qt::Key_Return);
+        QTest::newRow("enter") << int(Qt::Key_Enter);
+    }
+
+    // A tile's edit button is a stop of Tab: each key that presses a button opens the tile's dialog.
+    void editButtonOpensTheDialogFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QQuickWidget *page = nullptr;
+        const auto window = openTwoTileDashboard(&page);
+        QVERIFY(window && page);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), TestWaits::bound));
+        page->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("widgetTile0"));
+        QTest::keyClick(page, Qt::Key_Tab);
+        QCOMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("editButton"));
+        QTest::keyClick(page, Qt::Key(key));
+        QObject *dialog = page->rootObject()->findChild<QObject *>(QStringLiteral("addDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        DashboardWidgetStorage::instance()->clearWidgets();
+    }
+
     // Tile titles and the names of their sets read as typed, once, whether the dialog stored them escaped or a
     // file brought them in unescaped.
     void tileTitlesAndSetNamesReadAsTyped()
