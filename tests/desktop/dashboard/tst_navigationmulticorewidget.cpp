@@ -1,6 +1,7 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/Contrast.h"
+#include "support/PressKeys.h"
 #include "support/ThemedGallery.h"
 
 #include <QMenu>
@@ -121,13 +122,7 @@ private slots:
         QCOMPARE(backgrounds.size(), 1);
     }
 
-    void moreMenuOpensFromTheKeyboard_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::newRow("space") << int(Qt::Key_Space);
-        QTest::newRow("return") << int(Qt::Key_Return);
-        QTest::newRow("enter") << int(Qt::Key_Enter);
-    }
+    void moreMenuOpensFromTheKeyboard_data() { addPressKeyRows(); }
 
     // The More button is the last Tab stop of the pane: each key that presses a button opens its menu, on its entry.
     void moreMenuOpensFromTheKeyboard()

@@ -38,6 +38,7 @@
 #include "support/InterfaceLanguage.h"
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
+#include "support/PressKeys.h"
 #include "support/QueuedSignalSpy.h"
 #include "support/ScreenFit.h"
 #include "support/SimulatedServer.h"
@@ -716,13 +717,7 @@ private slots:
         storage->clearWidgets();
     }
 
-    void editButtonOpensTheDialogFromTheKeyboard_data()
-    {
-        QTest::addColumn<int>("key");
-        QTest::newRow("space") << int(Qt::Key_Space);
-        QTest::newRow("return") << int(Qt::Key_Return);
-        QTest::newRow("enter") << int(Qt::Key_Enter);
-    }
+    void editButtonOpensTheDialogFromTheKeyboard_data() { addPressKeyRows(); }
 
     // A tile's edit button is a stop of Tab: each key that presses a button opens the tile's dialog.
     void editButtonOpensTheDialogFromTheKeyboard()
