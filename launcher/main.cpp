@@ -74,6 +74,17 @@ bool letTheWebEngineRunAsRoot()
     return true;
 }
 
+// The server's forms for adding and editing objects are web pages. On Linux the web engine tells a screen reader
+// nothing of a page unless this variable is set, and a reader heard only the dialog's own buttons; set, the engine
+// still builds a page's accessibility only while a reader is running. Before the application object, with a single
+// thread, as the sandbox choice. A choice of the user's environment stays.
+void letScreenReadersReadWebPages()
+{
+    const char *choice = "QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY";
+    if (!qEnvironmentVariableIsSet(choice))
+        qputenv(choice, "1");
+}
+
 void logOpenGlChoice(const QString &implementation)
 {
     if (QCoreApplication::testAttribute(Qt::AA_UseDesktopOpenGL))
@@ -146,6 +157,7 @@ int main(int argc, char *argv[])
     qputenv("QT_OPENGL_BUGLIST", ":/buglist");
     QmlCompileCache::switchOff();
     const bool webEngineUnsandboxed = letTheWebEngineRunAsRoot();
+    letScreenReadersReadWebPages();
     // Always the native store, also in portable mode, and read before the application object exists, as Qt
     // requires for the OpenGL attributes.
     auto plainSettings = std::make_unique<QSettings>(QStringLiteral("Bremwick"), QStringLiteral("VraxDesktop"));

@@ -3,6 +3,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/api/SettingsSsoWidgetForm.h"
+#include "desktop/widgets/KeyboardLinks.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/widgets/controls/ControlsResources.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
@@ -38,6 +39,7 @@ void openLinks(QLabel *label)
 {
     label->setTextFormat(Qt::RichText);
     label->setOpenExternalLinks(false);
+    KeyboardLinks::enable(label);
     QObject::connect(
         label, &QLabel::linkActivated, label, [](const QString &link) { QDesktopServices::openUrl(QUrl(link)); });
 }

@@ -199,7 +199,9 @@ void SettingsSsoWidgetForm::setupUi(QWidget *page)
     QWidget::setTabOrder(lineTokenEndpoint, linePort);
     QWidget::setTabOrder(linePort, lineCallbackPath);
     QWidget::setTabOrder(lineCallbackPath, cbSaveRefreshToken);
-    QWidget::setTabOrder(cbSaveRefreshToken, btnTestFlow);
+    QWidget::setTabOrder(cbSaveRefreshToken, lblManualLink);
+    QWidget::setTabOrder(lblManualLink, cbAcknowledge);
+    QWidget::setTabOrder(cbAcknowledge, btnTestFlow);
     QWidget::setTabOrder(btnTestFlow, btnSave);
     QWidget::setTabOrder(btnSave, btnRestart);
     retranslateUi();

@@ -1,6 +1,7 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 
 #include "desktop/views/NavigationResources.h"
+#include "desktop/widgets/ToolButton.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/BadgedToolButton.h"
 
@@ -67,7 +68,8 @@ void NavigationMulticoreWidget::setupForm()
     m_destinationButtons.first()->setChecked(true);
     m_verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
-    m_moreButton = new QToolButton(this);
+    // Enter opens the menu too, as on the other buttons of the client.
+    m_moreButton = new ToolButton(this);
     m_moreButton->setObjectName(QStringLiteral("polyvaneMoreButton"));
     m_moreButton->setIcon(QIcon(polyvaneNavigationIcon("icon_more")));
     m_moreButton->setAccessibleName(tr("More"));
@@ -106,6 +108,8 @@ void NavigationMulticoreWidget::createMoreMenu()
 
 void NavigationMulticoreWidget::showMoreMenu()
 {
+    // Opened on its entry, which a screen reader then reads: opened on none, a reader heard only the window's name.
+    m_moreMenu->setActiveAction(m_moreMenu->actions().constFirst());
     m_moreMenu->exec(m_moreButton->mapToGlobal(QPoint(m_moreButton->width() + 3, 0)));
 }
 

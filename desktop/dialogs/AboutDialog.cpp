@@ -3,6 +3,7 @@
 #include "BuildYear.h"
 #include "desktop/dialogs/BricksDialog.h"
 #include "desktop/dialogs/DialogResources.h"
+#include "desktop/widgets/KeyboardLinks.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 
@@ -102,6 +103,7 @@ void AboutDialog::buildForm()
     auto *license = new QTextBrowser(this);
     license->setObjectName(QStringLiteral("licenseTextBrowser"));
     license->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::LinksAccessibleByMouse);
+    KeyboardLinks::enable(license);
     license->setOpenExternalLinks(true);
     license->setHtml(licenseDocument());
     verticalLayout->addWidget(license);

@@ -1,5 +1,8 @@
 #include "AccountListModel.h"
 
+#include "desktop/core/CentralInformationManager.h"
+#include "desktop/storage/Account.h"
+
 #include <QAbstractProxyModel>
 
 AccountListModel::AccountListModel(QObject *parent, const QSqlDatabase &database)
@@ -21,9 +24,35 @@ QString AccountListModel::columnText(const QModelIndex &index, int column)
     return row.sibling(row.row(), column).data().toString();
 }
 
+AccountListModel::ApiV2Marks AccountListModel::apiV2Marks(const QModelIndex &index)
+{
+    const Account *account
+        = CentralInformationManager::instance()->account(index.sibling(index.row(), IdColumn).data().toInt());
+    if (!account)
+        return {};
+    return { account->isAPIv2Enabled(), account->isAPIv2LoggedIn() };
+}
+
+QString AccountListModel::activatedLabel()
+{
+    return tr("API v2 activated:");
+}
+
+QString AccountListModel::enabledLabel()
+{
+    return tr("API v2 enabled:");
+}
+
 QVariant AccountListModel::data(const QModelIndex &index, int role) const
 {
     if (role == Qt::AccessibleTextRole && index.column() == IdColumn)
         return QStringLiteral("%1, %2").arg(title(index), columnText(index, ServerColumn));
+    // The marks are pictures: a screen reader hears them as words after the row's text.
+    if (role == Qt::AccessibleDescriptionRole && index.column() == IdColumn) {
+        const ApiV2Marks marks = apiV2Marks(index);
+        const auto answer = [](bool on) { return on ? tr("yes") : tr("no"); };
+        return QStringLiteral("%1 %2, %3 %4")
+            .arg(activatedLabel(), answer(marks.activated), enabledLabel(), answer(marks.enabled));
+    }
     return QSqlTableModel::data(index, role);
 }

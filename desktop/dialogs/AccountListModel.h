@@ -16,5 +16,15 @@ public:
     static QString title(const QModelIndex &index);
     static QString columnText(const QModelIndex &index, int column);
 
+    // The row's two API v2 marks, taken from the live account (both off when it is gone), and the words beside them.
+    struct ApiV2Marks
+    {
+        bool activated = false;
+        bool enabled = false;
+    };
+    static ApiV2Marks apiV2Marks(const QModelIndex &index);
+    static QString activatedLabel();
+    static QString enabledLabel();
+
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 };

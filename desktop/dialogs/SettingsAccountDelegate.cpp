@@ -1,8 +1,6 @@
 #include "SettingsAccountDelegate.h"
 
 #include "AccountListModel.h"
-#include "desktop/core/CentralInformationManager.h"
-#include "desktop/storage/Account.h"
 
 #include <QFile>
 #include <QPainter>
@@ -37,8 +35,8 @@ void SettingsAccountDelegate::paint(
     using namespace SettingsAccountDelegateInternal;
     const QString titleText = AccountListModel::title(index);
     const QString host = AccountListModel::columnText(index, AccountListModel::ServerColumn);
-    const QString activatedLabel = tr("API v2 activated:");
-    const QString enabledLabel = tr("API v2 enabled:");
+    const QString activatedLabel = AccountListModel::activatedLabel();
+    const QString enabledLabel = AccountListModel::enabledLabel();
 
     if (option.state & QStyle::State_Selected) {
         painter->save();
@@ -61,8 +59,7 @@ void SettingsAccountDelegate::paint(
     const QFontMetrics rowMetrics(labelFont);
     const QFontMetrics smallMetrics(smallFont);
     const int flags = Qt::AlignLeft | Qt::AlignTop;
-    const Account *account = CentralInformationManager::instance()->account(
-        index.sibling(index.row(), AccountListModel::IdColumn).data().toInt());
+    const AccountListModel::ApiV2Marks marks = AccountListModel::apiV2Marks(index);
 
     painter->save();
     painter->setFont(labelFont);
@@ -71,8 +68,8 @@ void SettingsAccountDelegate::paint(
     painter->drawText(smallMetrics.boundingRect(hostBox, flags, host), host, QTextOption());
     painter->drawText(smallMetrics.boundingRect(firstLabelBox, flags, activatedLabel), activatedLabel, QTextOption());
     painter->drawText(smallMetrics.boundingRect(secondLabelBox, flags, enabledLabel), enabledLabel, QTextOption());
-    renderIcon(painter, account && account->isAPIv2Enabled() ? m_checkIcon : m_crossIcon, firstIcon);
-    renderIcon(painter, account && account->isAPIv2LoggedIn() ? m_checkIcon : m_crossIcon, secondIcon);
+    renderIcon(painter, marks.activated ? m_checkIcon : m_crossIcon, firstIcon);
+    renderIcon(painter, marks.enabled ? m_checkIcon : m_crossIcon, secondIcon);
     painter->restore();
 }
 

@@ -129,6 +129,15 @@ private slots:
         QCOMPARE(installation.run({}, QStringLiteral("qmlcompilecache")), 42);
     }
 
+    void aScreenReaderReadsWebPages()
+    {
+        // The server's add and edit forms are web pages, which the engine reads to a screen reader on Linux only
+        // when its environment asks for it: the launcher does so, a user's environment need not.
+        const auto restore = withoutEnvironmentVariable("QTWEBENGINE_ENABLE_LINUX_ACCESSIBILITY");
+        Installation installation(QStringLiteral("full"));
+        QCOMPARE(installation.run({}, QStringLiteral("webaccessibility")), 42);
+    }
+
     void aStartAsRootShowsWebPages()
     {
         // Run as root, the web engine refuses its sandbox and ends the whole process with its first page, unless the

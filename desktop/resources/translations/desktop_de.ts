@@ -4,7 +4,7 @@
 <context>
     <name>AboutDialog</name>
     <message>
-        <location filename="../../dialogs/AboutDialog.cpp" line="+45"/>
+        <location filename="../../dialogs/AboutDialog.cpp" line="+46"/>
         <source>Version %1</source>
         <translation>Version %1</translation>
     </message>
@@ -29,7 +29,7 @@
         <translation>Version</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -165,6 +165,29 @@
         <location line="+13"/>
         <source>The account could not be saved in the local database, %1.</source>
         <translation>Das Konto konnte nicht in der lokalen Datenbank gespeichert werden, %1.</translation>
+    </message>
+</context>
+<context>
+    <name>AccountListModel</name>
+    <message>
+        <location filename="../../dialogs/AccountListModel.cpp" line="+38"/>
+        <source>API v2 activated:</source>
+        <translation>API v2 aktiviert:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>API v2 enabled:</source>
+        <translation>API v2 eingeschaltet:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>yes</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
+        <translation>nein</translation>
     </message>
 </context>
 <context>
@@ -633,8 +656,7 @@
 <context>
     <name>AppMessageWidget</name>
     <message>
-        <location filename="../../widgets/controls/AppMessageWidget.cpp" line="+43"/>
-        <location line="+3"/>
+        <location filename="../../widgets/controls/AppMessageWidget.cpp" line="+46"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -901,7 +923,7 @@
         <translation>Unbekannt</translation>
     </message>
     <message>
-        <location line="+413"/>
+        <location line="+420"/>
         <location line="+62"/>
         <location line="+62"/>
         <source>Invalid JSON</source>
@@ -918,7 +940,7 @@
         <translation>Das Konto dieser Anfrage existiert nicht mehr</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+50"/>
         <source>SSL error</source>
         <translation>SSL-Fehler</translation>
     </message>
@@ -2521,7 +2543,7 @@
         <translation>Ticket hinzufügen...</translation>
     </message>
     <message>
-        <location line="+229"/>
+        <location line="+234"/>
         <source>Scan Now</source>
         <translation>Jetzt scannen</translation>
     </message>
@@ -3462,7 +3484,7 @@ Zeitzone: %5
 <context>
     <name>GenericTrayIconManager</name>
     <message>
-        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+81"/>
+        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+80"/>
         <source>New Version</source>
         <translation>Neue Version</translation>
     </message>
@@ -4343,9 +4365,17 @@ Zeitzone: %5
     </message>
 </context>
 <context>
+    <name>KeyboardLinks</name>
+    <message>
+        <location filename="../../widgets/KeyboardLinks.cpp" line="+50"/>
+        <source>%1 link</source>
+        <translation>%1 Link</translation>
+    </message>
+</context>
+<context>
     <name>LibrariesOverviewWidget</name>
     <message>
-        <location filename="../../views/LibrariesOverviewWidget.cpp" line="+189"/>
+        <location filename="../../views/LibrariesOverviewWidget.cpp" line="+241"/>
         <source>The library could not be loaded: %1</source>
         <translation>Die Bibliothek konnte nicht geladen werden: %1</translation>
     </message>
@@ -4475,13 +4505,13 @@ Zeitzone: %5
         <translation>Letzte Meldung</translation>
     </message>
     <message>
-        <location line="+42"/>
-        <location line="+231"/>
+        <location line="+43"/>
+        <location line="+242"/>
         <source>No sensors have been found for this object.</source>
         <translation>Für dieses Objekt wurden keine Sensoren gefunden.</translation>
     </message>
     <message>
-        <location line="-115"/>
+        <location line="-119"/>
         <source>The sensors could not be loaded: %1</source>
         <translation>Die Sensoren konnten nicht geladen werden: %1</translation>
     </message>
@@ -4989,7 +5019,7 @@ Zeitzone: %5
 <context>
     <name>MultiSelectComboBox</name>
     <message>
-        <location filename="../../qml/polyvane/search/MultiSelectComboBox.qml" line="+94"/>
+        <location filename="../../qml/polyvane/search/MultiSelectComboBox.qml" line="+96"/>
         <source>Reset</source>
         <translation>Zurücksetzen</translation>
     </message>
@@ -5509,7 +5539,7 @@ Zeitzone: %5
 <context>
     <name>NavigationWidget</name>
     <message>
-        <location filename="../../views/NavigationWidget.cpp" line="+69"/>
+        <location filename="../../views/NavigationWidget.cpp" line="+70"/>
         <source>Devices</source>
         <translation>Geräte</translation>
     </message>
@@ -5942,7 +5972,7 @@ Zeitzone: %5
         <translation>Sie sind nicht berechtigt, Detailinformationen zu %1 anzuzeigen.</translation>
     </message>
     <message>
-        <location line="+395"/>
+        <location line="+397"/>
         <source>Expand all</source>
         <translation>Alle aufklappen</translation>
     </message>
@@ -6048,7 +6078,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneQuickSearchResultsPopup</name>
     <message>
-        <location filename="../../dashboard/PolyvaneQuickSearchResultsPopup.cpp" line="+119"/>
+        <location filename="../../dashboard/PolyvaneQuickSearchResultsPopup.cpp" line="+134"/>
         <source>Last searches</source>
         <translation>Letzte Suchen</translation>
     </message>
@@ -6083,7 +6113,7 @@ Zeitzone: %5
         <translation>Sensoren</translation>
     </message>
     <message>
-        <location line="+186"/>
+        <location line="+233"/>
         <source>Filter: No filter applied</source>
         <translation>Filter: Kein Filter aktiv</translation>
     </message>
@@ -6191,7 +6221,7 @@ Zeitzone: %5
 <context>
     <name>PolyvaneWindow</name>
     <message>
-        <location filename="../../windows/PolyvaneWindow.cpp" line="+99"/>
+        <location filename="../../windows/PolyvaneWindow.cpp" line="+100"/>
         <source>%1 to search</source>
         <translation>Suche: %1</translation>
     </message>
@@ -6543,7 +6573,7 @@ Machen Sie den Ordner für Ihren Benutzer beschreibbar (oder geben Sie auf seine
     </message>
     <message>
         <location line="+2"/>
-        <location filename="../../widgets/UiHelpers.cpp" line="+157"/>
+        <location filename="../../widgets/UiHelpers.cpp" line="+159"/>
         <location line="+10"/>
         <location filename="../../windows/WindowManager.cpp" line="+62"/>
         <source>Error</source>
@@ -6673,7 +6703,7 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
         <translation>Sie können derzeit leider keine E-Mail senden. Bitte installieren und konfigurieren Sie in den Einstellungen Ihres Betriebssystems ein Standard-E-Mail-Programm und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+83"/>
+        <location line="+98"/>
         <source>k</source>
         <translation>k</translation>
     </message>
@@ -8548,19 +8578,6 @@ Die Datei bleibt erhalten, und die Anwendung importiert das Konto beim nächsten
     </message>
 </context>
 <context>
-    <name>SettingsAccountDelegate</name>
-    <message>
-        <location filename="../../dialogs/SettingsAccountDelegate.cpp" line="+40"/>
-        <source>API v2 activated:</source>
-        <translation>API v2 aktiviert:</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>API v2 enabled:</source>
-        <translation>API v2 eingeschaltet:</translation>
-    </message>
-</context>
-<context>
     <name>SettingsAccountWidget</name>
     <message>
         <location filename="../../dialogs/SettingsAccountWidget.cpp" line="+64"/>
@@ -8787,7 +8804,7 @@ werkzeuge</translation>
 <context>
     <name>SettingsSsoWidget</name>
     <message>
-        <location filename="../../api/SettingsSsoWidget.cpp" line="+116"/>
+        <location filename="../../api/SettingsSsoWidget.cpp" line="+118"/>
         <source>SSO</source>
         <translation>SSO</translation>
     </message>
@@ -8817,7 +8834,7 @@ werkzeuge</translation>
         <translation>Die Anwendung hat sich erfolgreich mit dem SSO-Anbieter verbunden.</translation>
     </message>
     <message>
-        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+210"/>
+        <location filename="../../api/SettingsSsoWidgetForm.cpp" line="+212"/>
         <source>Single Sign-On</source>
         <translation>Single Sign-On</translation>
     </message>
@@ -12009,7 +12026,7 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../launcher/main.cpp" line="+100"/>
+        <location filename="../../../launcher/main.cpp" line="+92"/>
         <source>%1
 Please contact %2</source>
         <translation>%1

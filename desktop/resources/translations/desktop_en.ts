@@ -249,7 +249,7 @@
 <context>
     <name>GenericTrayIconManager</name>
     <message numerus="yes">
-        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+116"/>
+        <location filename="../../dialogs/GenericTrayIconManager.cpp" line="+115"/>
         <source>%n server(s)</source>
         <translation>
             <numerusform>%n server</numerusform>
@@ -349,7 +349,7 @@
 <context>
     <name>PolyvaneDevicesView</name>
     <message numerus="yes">
-        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+927"/>
+        <location filename="../../dashboard/PolyvaneDevicesView.cpp" line="+929"/>
         <source>Are you sure you want to move %n object(s)?</source>
         <translation>
             <numerusform>Are you sure you want to move %n object?</numerusform>

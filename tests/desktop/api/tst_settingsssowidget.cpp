@@ -1,6 +1,7 @@
 #include "desktop/api/SSOConnectionManager.h"
 #include "desktop/api/SSOWebDialogHelper.h"
 #include "desktop/api/SettingsSsoWidget.h"
+#include "desktop/widgets/ReaderNotice.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "desktop/widgets/controls/CustomCheckBox.h"
 #include "desktop/widgets/controls/CustomLineEdit.h"
@@ -11,7 +12,9 @@
 #include "support/IdentityProvider.h"
 #include "support/SecretStore.h"
 #include "support/ShownText.h"
+#include "support/UrlRecorder.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -31,6 +34,7 @@ private slots:
     void managerErrorsShowAndResetTheFlow();
     void providerErrorsShowAsText();
     void enforcedSingleSignOnShowsTheStatus();
+    void manualLinkOpensFromTheKeyboard();
     void saveTestsFirstThenLogsInAndAsksForRestart();
 
 private:
@@ -191,4 +195,32 @@ void TestSettingsSsoWidget::saveTestsFirstThenLogsInAndAsksForRestart()
 }
 
 VRAX_APPLICATION_TEST_MAIN(TestSettingsSsoWidget)
+// Tab goes from "Trust this device" to the text below it with the link to the manual, and on to the link, which a
+// reader hears and Enter opens as a click does.
+void TestSettingsSsoWidget::manualLinkOpensFromTheKeyboard()
+{
+    UrlRecorder browser;
+    browser.handle(QStringLiteral("https"));
+    m_page->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_page.get()));
+    auto *trust = child<CustomCheckBox>("cbSaveRefreshToken");
+    trust->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(trust, Qt::Key_Tab);
+    auto *link = child<QLabel>("lblManualLink");
+    QCOMPARE(QApplication::focusWidget(), link);
+    // The next Tab goes to the link in the text, and Enter opens it.
+    QTest::keyClick(link, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), link);
+    // Qt keeps the focus on the text: a reader is told of the link as a notification.
+    QTRY_VERIFY(m_page->findChild<ReaderNotice *>());
+    QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(m_page->findChild<ReaderNotice *>());
+    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("Vrax Polyvane and Vrax app for Desktop Manual link"));
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(!notice->state().invisible);
+    QTest::keyClick(link, Qt::Key_Return);
+    QCOMPARE(browser.urls,
+        QList<QUrl>(
+            { QUrl(QStringLiteral("https://docs.vraxcloud.com/manuals/vrax_polyvane_and_desktop_manual.pdf")) }));
+}
+
 #include "tst_settingsssowidget.moc"

@@ -1,10 +1,12 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "support/ApplicationTestMain.h"
 #include "support/Contrast.h"
+#include "support/PressKeys.h"
 #include "support/ThemedGallery.h"
 
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -118,6 +120,32 @@ private slots:
             backgrounds.insert(background.rgb());
         }
         QCOMPARE(backgrounds.size(), 1);
+    }
+
+    void moreMenuOpensFromTheKeyboard_data() { addPressKeyRows(); }
+
+    // The More button is the last Tab stop of the pane: each key that presses a button opens its menu, on its entry.
+    void moreMenuOpensFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        NavigationMulticoreWidget pane;
+        pane.show();
+        pane.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&pane));
+        auto *button = pane.findChild<QToolButton *>(QStringLiteral("polyvaneMoreButton"));
+        button->setFocus(Qt::TabFocusReason);
+        QMenu *more = pane.findChild<QMenu *>();
+        QSignalSpy shown(more, &QMenu::aboutToShow);
+        // The menu runs its own loop until it closes: looked at and closed from within it once it has shown. It
+        // opens on its entry, which a reader then reads (on none, a reader heard only the window's name).
+        QAction *active = nullptr;
+        QTimer::singleShot(0, more, [&] {
+            active = more->activeAction();
+            more->close();
+        });
+        QTest::keyClick(button, Qt::Key(key));
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(active, more->actions().constFirst());
     }
 
     // The window answers the More menu's entry (the window manager's tests open the dialog through it).

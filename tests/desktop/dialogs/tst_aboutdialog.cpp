@@ -2,15 +2,19 @@
 #include "desktop/dialogs/AboutDialog.h"
 #include "desktop/dialogs/Breakout.h"
 #include "desktop/dialogs/BricksDialog.h"
+#include "desktop/widgets/ReaderNotice.h"
 #include "desktop/widgets/controls/ClickableLabel.h"
 #include "support/ApplicationTestMain.h"
 #include "support/ThemedGallery.h"
+#include "support/UrlRecorder.h"
 
+#include <QAccessible>
 #include <QDateTime>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
+#include <QTextBrowser>
 #include <QtTest>
 
 class tst_AboutDialog : public QObject
@@ -20,6 +24,7 @@ class tst_AboutDialog : public QObject
 private slots:
     void initTestCase();
     void showsVersionsAndCannotBeResized();
+    void licenseLinksOpenFromTheKeyboard();
     void logoFollowsThemeAndScale_data();
     void logoFollowsThemeAndScale();
     void everyFifthLogoClickOpensAGame();
@@ -74,6 +79,32 @@ void tst_AboutDialog::showsVersionsAndCannotBeResized()
     QCOMPARE(dialog.size(), QSize(417, 402));
     dialog.findChild<QPushButton *>(QStringLiteral("okButton"))->click();
     QVERIFY(!dialog.isVisible());
+}
+
+// Tab steps from link to link through the licence text, a reader hears each, and Enter opens the one it is on, as a
+// click does.
+void tst_AboutDialog::licenseLinksOpenFromTheKeyboard()
+{
+    UrlRecorder browser;
+    browser.handle(QStringLiteral("https"));
+    AboutDialog dialog;
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    auto *license = dialog.findChild<QTextBrowser *>(QStringLiteral("licenseTextBrowser"));
+    license->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(license, Qt::Key_Tab);
+    QVERIFY(license->hasFocus());
+    QCOMPARE(license->textCursor().selectedText(), QStringLiteral("QtKeychain"));
+    // Qt keeps the focus on the text: a reader is told of each link as a notification.
+    QTRY_VERIFY(dialog.findChild<ReaderNotice *>());
+    QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(dialog.findChild<ReaderNotice *>());
+    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("QtKeychain link"));
+    QTest::keyClick(license, Qt::Key_Tab);
+    QCOMPARE(license->textCursor().selectedText(), QStringLiteral("Modified BSD License"));
+    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("Modified BSD License link"));
+    QTest::keyClick(license, Qt::Key_Return);
+    QCOMPARE(browser.urls, QList<QUrl>({ QUrl(QStringLiteral("https://opensource.org/license/bsd-3-clause")) }));
 }
 
 void tst_AboutDialog::logoFollowsThemeAndScale_data()

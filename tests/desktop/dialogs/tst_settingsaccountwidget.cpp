@@ -44,6 +44,8 @@ private slots:
     void rowsInBothThemes();
     void rowsReadAsTheirAccounts();
     void listIsReadAsItsAccountsWithTheFirstCurrent();
+    void rowsTellTheirApiV2Marks_data();
+    void rowsTellTheirApiV2Marks();
 
 private:
     int addAccount(const QString &name, const QString &server, const APIkey::Token &key = {});
@@ -408,6 +410,46 @@ void TestSettingsAccountWidget::listIsReadAsItsAccountsWithTheFirstCurrent()
     // The cursor keys move on to the next account, still without selecting it.
     QTest::keyClick(list(), Qt::Key_Down);
     QCOMPARE(read->focusChild()->text(QAccessible::Name), QStringLiteral("Lab (admin), https://lab.example"));
+}
+
+// The two API v2 marks are pictures beside the row's text: a screen reader hears them as the row's description, from
+// the live account as the marks are painted.
+void TestSettingsAccountWidget::rowsTellTheirApiV2Marks_data()
+{
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("keyed");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("neither") << QStringLiteral("24.4.102") << false << false
+                             << QStringLiteral("API v2 activated: no, API v2 enabled: no");
+    QTest::newRow("activated") << QStringLiteral("24.4.102") << true << false
+                               << QStringLiteral("API v2 activated: yes, API v2 enabled: no");
+    QTest::newRow("activated on a server too old")
+        << QStringLiteral("24.4.101") << true << true << QStringLiteral("API v2 activated: no, API v2 enabled: yes");
+    QTest::newRow("both") << QStringLiteral("25.1.0") << true << true
+                          << QStringLiteral("API v2 activated: yes, API v2 enabled: yes");
+}
+
+void TestSettingsAccountWidget::rowsTellTheirApiV2Marks()
+{
+    QFETCH(QString, version);
+    QFETCH(bool, available);
+    QFETCH(bool, keyed);
+    QFETCH(QString, expected);
+    APIkey::Token key;
+    if (keyed) {
+        key.kind = 1;
+        key.key = QStringLiteral("token");
+    }
+    const int id = addAccount(QStringLiteral("Head office"), QStringLiteral("https://head.example"), key);
+    Account *account = CentralInformationManager::instance()->account(id);
+    account->setVersion(version);
+    account->setAPIv2Enabled(available);
+    makePage();
+    QAccessibleInterface *row = QAccessible::queryAccessibleInterface(list())->tableInterface()->cellAt(0, 0);
+    QVERIFY(row);
+    QCOMPARE(row->text(QAccessible::Name), QStringLiteral("Head office (admin), https://head.example"));
+    QCOMPARE(row->text(QAccessible::Description), expected);
 }
 
 #include "tst_settingsaccountwidget.moc"

@@ -38,6 +38,7 @@
 #include "support/InterfaceLanguage.h"
 #include "support/KeptPicture.h"
 #include "support/PolyvaneTreeRows.h"
+#include "support/PressKeys.h"
 #include "support/QueuedSignalSpy.h"
 #include "support/ScreenFit.h"
 #include "support/SimulatedServer.h"
@@ -714,6 +715,28 @@ private slots:
             QTRY_VERIFY2(shownWhole(grid, focused), qPrintable(tile));
         }
         storage->clearWidgets();
+    }
+
+    void editButtonOpensTheDialogFromTheKeyboard_data() { addPressKeyRows(); }
+
+    // A tile's edit button is a stop of Tab: each key that presses a button opens the tile's dialog.
+    void editButtonOpensTheDialogFromTheKeyboard()
+    {
+        QFETCH(int, key);
+        QQuickWidget *page = nullptr;
+        const auto window = openTwoTileDashboard(&page);
+        QVERIFY(window && page);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get(), TestWaits::bound));
+        page->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("widgetTile0"));
+        QTest::keyClick(page, Qt::Key_Tab);
+        QCOMPARE(page->quickWindow()->activeFocusItem()->objectName(), QStringLiteral("editButton"));
+        QTest::keyClick(page, Qt::Key(key));
+        QObject *dialog = page->rootObject()->findChild<QObject *>(QStringLiteral("addDialog"));
+        QVERIFY(dialog);
+        QTRY_VERIFY(dialog->property("opened").toBool());
+        DashboardWidgetStorage::instance()->clearWidgets();
     }
 
     // Tile titles and the names of their sets read as typed, once, whether the dialog stored them escaped or a

@@ -140,6 +140,9 @@ Rectangle {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Edit Widget")
             onClicked: tile.editRequested()
+            // A Quick button takes only Space; Enter opens the dialog too, as on the tile's other stops.
+            Keys.onReturnPressed: tile.editRequested()
+            Keys.onEnterPressed: tile.editRequested()
             FocusFrame {}
         }
     }
