@@ -50,7 +50,7 @@ QVariant AccountListModel::data(const QModelIndex &index, int role) const
     // The marks are pictures: a screen reader hears them as words after the row's text.
     if (role == Qt::AccessibleDescriptionRole && index.column() == IdColumn) {
         const ApiV2Marks marks = apiV2Marks(index);
-        const auto answer = [](bool on) { return on ? tr("yes") : tr("no"); };
+        const auto answer = [](bool on) { return on ? tr("Yes") : tr("No"); };
         return QStringLiteral("%1 %2, %3 %4")
             .arg(activatedLabel(), answer(marks.activated), enabledLabel(), answer(marks.enabled));
     }

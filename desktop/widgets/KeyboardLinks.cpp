@@ -51,7 +51,7 @@ void KeyboardLinks::tellSelectedLink()
     // around the link again before the link.
     if (!m_notice)
         m_notice = new ReaderNotice(m_text->window());
-    m_notice->tell(tr("%1 link").arg(link));
+    m_notice->tell(link);
 }
 
 #include "moc_KeyboardLinks.cpp"

@@ -181,13 +181,13 @@
     </message>
     <message>
         <location line="+10"/>
-        <source>yes</source>
-        <translation>ja</translation>
+        <source>Yes</source>
+        <translation>Ja</translation>
     </message>
     <message>
         <location line="+0"/>
-        <source>no</source>
-        <translation>nein</translation>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 <context>
@@ -4365,14 +4365,6 @@ Zeitzone: %5
     </message>
 </context>
 <context>
-    <name>KeyboardLinks</name>
-    <message>
-        <location filename="../../widgets/KeyboardLinks.cpp" line="+50"/>
-        <source>%1 link</source>
-        <translation>%1 Link</translation>
-    </message>
-</context>
-<context>
     <name>LibrariesOverviewWidget</name>
     <message>
         <location filename="../../views/LibrariesOverviewWidget.cpp" line="+241"/>
@@ -5501,7 +5493,7 @@ Zeitzone: %5
 <context>
     <name>NavigationMulticoreWidget</name>
     <message>
-        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+55"/>
+        <location filename="../../dashboard/NavigationMulticoreWidget.cpp" line="+56"/>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
     </message>
@@ -5526,7 +5518,7 @@ Zeitzone: %5
         <translation>Übersicht</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>More</source>
         <translation>Mehr</translation>
     </message>
@@ -12026,7 +12018,7 @@ Erlauben Sie ICMP-Echo-Sockets für Ihre Gruppe (net.ipv4.ping_group_range) oder
 <context>
     <name>main</name>
     <message>
-        <location filename="../../../launcher/main.cpp" line="+92"/>
+        <location filename="../../../launcher/main.cpp" line="+103"/>
         <source>%1
 Please contact %2</source>
         <translation>%1

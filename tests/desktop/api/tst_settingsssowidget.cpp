@@ -214,7 +214,7 @@ void TestSettingsSsoWidget::manualLinkOpensFromTheKeyboard()
     // Qt keeps the focus on the text: a reader is told of the link as a notification.
     QTRY_VERIFY(m_page->findChild<ReaderNotice *>());
     QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(m_page->findChild<ReaderNotice *>());
-    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("Vrax Polyvane and Vrax app for Desktop Manual link"));
+    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("Vrax Polyvane and Vrax app for Desktop Manual"));
     QCOMPARE(notice->role(), QAccessible::Notification);
     QVERIFY(!notice->state().invisible);
     QTest::keyClick(link, Qt::Key_Return);

@@ -99,10 +99,10 @@ void tst_AboutDialog::licenseLinksOpenFromTheKeyboard()
     // Qt keeps the focus on the text: a reader is told of each link as a notification.
     QTRY_VERIFY(dialog.findChild<ReaderNotice *>());
     QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(dialog.findChild<ReaderNotice *>());
-    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("QtKeychain link"));
+    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("QtKeychain"));
     QTest::keyClick(license, Qt::Key_Tab);
     QCOMPARE(license->textCursor().selectedText(), QStringLiteral("Modified BSD License"));
-    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("Modified BSD License link"));
+    QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("Modified BSD License"));
     QTest::keyClick(license, Qt::Key_Return);
     QCOMPARE(browser.urls, QList<QUrl>({ QUrl(QStringLiteral("https://opensource.org/license/bsd-3-clause")) }));
 }

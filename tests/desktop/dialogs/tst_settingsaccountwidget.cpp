@@ -421,13 +421,13 @@ void TestSettingsAccountWidget::rowsTellTheirApiV2Marks_data()
     QTest::addColumn<bool>("keyed");
     QTest::addColumn<QString>("expected");
     QTest::newRow("neither") << QStringLiteral("24.4.102") << false << false
-                             << QStringLiteral("API v2 activated: no, API v2 enabled: no");
+                             << QStringLiteral("API v2 activated: No, API v2 enabled: No");
     QTest::newRow("activated") << QStringLiteral("24.4.102") << true << false
-                               << QStringLiteral("API v2 activated: yes, API v2 enabled: no");
+                               << QStringLiteral("API v2 activated: Yes, API v2 enabled: No");
     QTest::newRow("activated on a server too old")
-        << QStringLiteral("24.4.101") << true << true << QStringLiteral("API v2 activated: no, API v2 enabled: yes");
+        << QStringLiteral("24.4.101") << true << true << QStringLiteral("API v2 activated: No, API v2 enabled: Yes");
     QTest::newRow("both") << QStringLiteral("25.1.0") << true << true
-                          << QStringLiteral("API v2 activated: yes, API v2 enabled: yes");
+                          << QStringLiteral("API v2 activated: Yes, API v2 enabled: Yes");
 }
 
 void TestSettingsAccountWidget::rowsTellTheirApiV2Marks()
