@@ -116,7 +116,20 @@ def column_title(cell):
         return ''
 
 
-def read_screen(app):
+def read_screen(app, attempts=3):
+    """What read_screen_once finds. A live screen may drop an object while it is read (a row the sync replaces, a
+    dialog going): the read then starts again on the screen as it is now."""
+    for attempt in range(attempts):
+        try:
+            return read_screen_once(app)
+        except GLib.GError as error:
+            if attempt == attempts - 1:
+                raise
+            print(f'  read again: {error.message}')
+            time.sleep(1)
+
+
+def read_screen_once(app):
     unnamed, combos, silent_combos, sensors, stateless, misread, bare = [], 0, [], 0, [], [], []
     for node, in_tree in walk(app):
         role = node.getRoleName()
