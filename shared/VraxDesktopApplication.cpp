@@ -8,6 +8,7 @@
 #include "ContextMenuKey.h"
 #include "DebugLog.h"
 #include "FieldCaretPrimer.h"
+#include "KeyboardMenuFocus.h"
 #include "ModalDialogCloser.h"
 #include "ScrollAreaAccessible.h"
 #include "StackedWidgetAccessible.h"
@@ -51,6 +52,7 @@ VraxDesktopApplication::VraxDesktopApplication(int &argc, char **argv, const QSt
     connect(this, &QCoreApplication::aboutToQuit, this, &VraxDesktopApplication::removeTrayManager);
     installEventFilter(new ContextMenuKey(this));
     installEventFilter(new FieldCaretPrimer(this));
+    installEventFilter(new KeyboardMenuFocus(this));
     ScrollAreaAccessible::install();
     StackedWidgetAccessible::install();
 }

@@ -1,0 +1,78 @@
+#include "KeyboardMenuFocus.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+QAction *firstEntry(const QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions) {
+        if (action->isVisible() && action->isEnabled() && !action->isSeparator())
+            return action;
+    }
+    return nullptr;
+}
+
+// How long a menu that has shown may wait for the keyboard before its entry becomes active without it.
+constexpr int FocusWaitMs = 150;
+
+} // namespace
+
+KeyboardMenuFocus::KeyboardMenuFocus(QObject *parent)
+    : QObject(parent)
+{ }
+
+bool KeyboardMenuFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        m_lastInputFromKeyboard = true;
+        break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseMove:
+        // A move Qt makes up itself (as a widget appears under the pointer) is no input of the user's.
+        if (event->spontaneous())
+            m_lastInputFromKeyboard = false;
+        break;
+    case QEvent::Show:
+        if (auto *menu = qobject_cast<QMenu *>(watched)) {
+            m_opening = nullptr;
+            if (m_lastInputFromKeyboard && !menu->activeAction())
+                activateFirstEntrySoon(menu);
+        }
+        break;
+    case QEvent::FocusIn:
+        if (m_opening && watched == m_opening->windowHandle()) {
+            activateFirstEntry(m_opening.data());
+            m_opening = nullptr;
+        }
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void KeyboardMenuFocus::activateFirstEntrySoon(QMenu *menu)
+{
+    m_opening = menu;
+    QTimer::singleShot(FocusWaitMs, menu, [menu] { activateFirstEntry(menu); });
+}
+
+void KeyboardMenuFocus::activateFirstEntry(QMenu *menu)
+{
+    // The menu handles its own showing first: an entry made active before that opens its submenu at once.
+    QTimer::singleShot(0, menu, [menu] {
+        if (!menu->isVisible() || menu->activeAction())
+            return;
+        if (QAction *first = firstEntry(menu))
+            menu->setActiveAction(first);
+    });
+}
+
+#include "moc_KeyboardMenuFocus.cpp"
