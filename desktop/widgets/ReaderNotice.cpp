@@ -1,6 +1,6 @@
 #include "ReaderNotice.h"
 
-#include <QAccessibleWidget>
+#include "ReaderNoticeAccessible.h"
 
 ReaderNotice::ReaderNotice(QWidget *parent)
     : QWidget(parent)
@@ -10,7 +10,7 @@ ReaderNotice::ReaderNotice(QWidget *parent)
     setFocusPolicy(Qt::NoFocus);
     // A reader passes over a widget of no size; one pixel of nothing is not seen.
     setGeometry(0, 0, 1, 1);
-    QAccessible::registerAccessibleInterface(new QAccessibleWidget(this, QAccessible::Notification));
+    QAccessible::registerAccessibleInterface(new ReaderNoticeAccessible(this));
     hide();
 }
 

@@ -100,6 +100,9 @@ void tst_AboutDialog::licenseLinksOpenFromTheKeyboard()
     QTRY_VERIFY(dialog.findChild<ReaderNotice *>());
     QAccessibleInterface *notice = QAccessible::queryAccessibleInterface(dialog.findChild<ReaderNotice *>());
     QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("QtKeychain"));
+    // Beside the windows, as a desktop's notifications are: inside the dialog, a reader spoke the dialog's name and
+    // its texts again before each link.
+    QCOMPARE(notice->parent()->role(), QAccessible::Application);
     QTest::keyClick(license, Qt::Key_Tab);
     QCOMPARE(license->textCursor().selectedText(), QStringLiteral("Modified BSD License"));
     QTRY_COMPARE(notice->text(QAccessible::Name), QStringLiteral("Modified BSD License"));
