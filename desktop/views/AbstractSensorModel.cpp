@@ -74,6 +74,11 @@ void SensorRowList::insert(int first, const HierarchyIdList &ids)
     changed();
 }
 
+void SensorRowList::renameRow(int row, const HierarchyId &id)
+{
+    m_ids[row] = id;
+}
+
 void SensorRowList::remove(int first, int last)
 {
     m_ids.remove(first, last - first + 1);
@@ -203,6 +208,12 @@ void AbstractSensorModel::applyChanges(const HierarchyId &parent, const Hierarch
         return;
     // The list is flat: every change is one of the root's children.
     const HierarchyIdList current = m_rows->storage->children(parent);
+    if (insertsListedRows(changes)) {
+        // A page that lists rows again moves them to its end, which the notice tells as their removal and a new
+        // insertion: applied so, the view's place and selection on such a row would fall back to the row above.
+        followStorage(current);
+        return;
+    }
     int structural = 0;
     for (const HierarchyChange &change : changes) {
         if (!fitsRows(change)) {
@@ -282,25 +293,81 @@ bool AbstractSensorModel::fitsRows(const HierarchyChange &change) const
     }
 }
 
-// The rows the list and the storage hold alike from the top stay as they are, with the view's place and selection
-// among them, and the rest of the list becomes the storage's: a reset would send the keyboard's place and a screen
-// reader back to the top of the list.
+bool AbstractSensorModel::insertsListedRows(const HierarchyChangeList &changes) const
+{
+    for (const HierarchyChange &change : changes) {
+        if (change.type != HierarchyChange::Inserted)
+            continue;
+        for (const HierarchyId &id : change.ids) {
+            if (m_rows->rowOf(m_rows->storage->data(id).storageId()) >= 0)
+                return true;
+        }
+    }
+    return false;
+}
+
+// The list becomes the storage's rows without a reset, which would send the keyboard's place and a screen reader
+// back to the top: the rows both hold alike from the top stay as they are, a sensor the storage holds further down
+// moves there with the view's place and selection on its row, and the rest goes or comes.
 void AbstractSensorModel::followStorage(const HierarchyIdList &current)
 {
     const HierarchyIdList &rows = m_rows->ids();
-    const auto firstDifference = std::mismatch(rows.cbegin(), rows.cend(), current.cbegin(), current.cend());
-    const int kept = int(firstDifference.first - rows.cbegin());
-    if (kept < m_rows->size()) {
-        beginRemoveRows(QModelIndex(), kept, m_rows->size() - 1);
-        m_rows->remove(kept, m_rows->size() - 1);
-        m_rows->clearHighlightIfGone();
-        endRemoveRows();
-    }
-    if (kept < current.size()) {
-        beginInsertRows(QModelIndex(), kept, int(current.size()) - 1);
-        m_rows->insert(kept, current.mid(kept));
+    const int kept
+        = int(std::mismatch(rows.cbegin(), rows.cend(), current.cbegin(), current.cend()).first - rows.cbegin());
+    StorageIdList sensors;
+    sensors.reserve(current.size());
+    for (const HierarchyId &id : current)
+        sensors.append(m_rows->storage->data(id).storageId());
+    removeRowsNotIn(QSet<StorageId>(sensors.cbegin() + kept, sensors.cend()), kept);
+    QSet<StorageId> held;
+    for (int row = kept; row < m_rows->size(); ++row)
+        held.insert(m_rows->objectAt(row));
+    for (int row = kept; row < current.size(); ++row) {
+        if (row < m_rows->size() && m_rows->objectAt(row) == sensors.at(row)) {
+            m_rows->renameRow(row, current.at(row));
+            continue;
+        }
+        if (held.contains(sensors.at(row))) {
+            const int from = m_rows->rowOf(sensors.at(row));
+            beginMoveRows(QModelIndex(), from, from, QModelIndex(), row);
+            m_rows->move(from, from, row);
+            endMoveRows();
+            m_rows->renameRow(row, current.at(row));
+            continue;
+        }
+        int last = row;
+        while (last + 1 < current.size() && !held.contains(sensors.at(last + 1)))
+            ++last;
+        beginInsertRows(QModelIndex(), row, last);
+        m_rows->insert(row, current.mid(row, last - row + 1));
         endInsertRows();
+        row = last;
     }
+}
+
+// Removes the rows from the first on that show no wanted sensor or one a row above shows already (a notice replayed
+// on a list that had its rows), a run of neighbours at a time.
+void AbstractSensorModel::removeRowsNotIn(const QSet<StorageId> &wanted, int first)
+{
+    QList<bool> keep(m_rows->size(), true);
+    QSet<StorageId> seen;
+    for (int row = first; row < m_rows->size(); ++row) {
+        const StorageId sensor = m_rows->objectAt(row);
+        keep[row] = wanted.contains(sensor) && !seen.contains(sensor);
+        seen.insert(sensor);
+    }
+    for (int last = m_rows->size() - 1; last >= first; --last) {
+        if (keep.at(last))
+            continue;
+        int start = last;
+        while (start - 1 >= first && !keep.at(start - 1))
+            --start;
+        beginRemoveRows(QModelIndex(), start, last);
+        m_rows->remove(start, last);
+        endRemoveRows();
+        last = start;
+    }
+    m_rows->clearHighlightIfGone();
 }
 
 void AbstractSensorModel::resetRows()

@@ -7,6 +7,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSet>
 #include <memory>
 
 class AbstractObjectDataStorage;
@@ -38,6 +39,8 @@ public:
     // The storage's present rows, in place of the held ones.
     void takeFromStorage();
     void insert(int first, const HierarchyIdList &ids);
+    // The row shows its sensor at the storage's new node for it (a page that listed the sensor again made one).
+    void renameRow(int row, const HierarchyId &id);
     void remove(int first, int last);
     void move(int first, int last, int destination);
     void clearHighlightIfGone();
@@ -103,7 +106,10 @@ private:
     void applyChanges(const HierarchyId &parent, const HierarchyChangeList &changes);
     void clearCache();
     bool fitsRows(const HierarchyChange &change) const;
+    // Whether the changes insert a sensor that the list shows already.
+    bool insertsListedRows(const HierarchyChangeList &changes) const;
     void followStorage(const HierarchyIdList &current);
+    void removeRowsNotIn(const QSet<StorageId> &wanted, int first);
     void resetRows();
 
     AbstractObjectDataStorage *const m_dataStorage;

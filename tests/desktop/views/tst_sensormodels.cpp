@@ -392,6 +392,44 @@ private slots:
         QCOMPARE(place.data(ObjectRoles::ObjIdRole).toInt(), 630);
     }
 
+    void aRowListedAgainTakesThePlaceAlong_data()
+    {
+        QTest::addColumn<bool>("pagesAhead");
+        QTest::newRow("notice with its page") << false;
+        QTest::newRow("two pages before their notices") << true;
+    }
+
+    // The row the keyboard reached at the end is listed again at the end of the next page, as a server's list that
+    // shifted between two pages does: the place moves with its sensor instead of falling back to the row above,
+    // where a screen reader found itself on another sensor than the one it had reached.
+    void aRowListedAgainTakesThePlaceAlong()
+    {
+        QFETCH(bool, pagesAhead);
+        SensorFixture fixture;
+        SensorListModel model(RAMObjectDataStorage::instance(), &fixture.storage, fixture.sync.get(), &fixture.account);
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        fixture.list(sensorRows(600, 50));
+        const QPersistentModelIndex place = model.index(49, 0);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelAboutToBeReset);
+        fixture.write(sensorRows(650, 49) << sensorRow(649, 5), true);
+        if (!pagesAhead)
+            QCoreApplication::processEvents();
+        fixture.write(sensorRows(699, 50), true);
+        QCoreApplication::processEvents();
+        QList<int> stored;
+        for (int id = 600; id < 749; ++id) {
+            if (id != 649)
+                stored.append(id);
+            if (id == 698)
+                stored.append(649);
+        }
+        QCOMPARE(objIds(model), stored);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY(place.isValid());
+        QCOMPARE(place.data(ObjectRoles::ObjIdRole).toInt(), 649);
+        QCOMPARE(place.row(), 98);
+    }
+
     void pagingAsksTheSync()
     {
         SensorFixture fixture;
