@@ -322,12 +322,14 @@ void AbstractSensorModel::followStorage(const HierarchyIdList &current)
     QSet<StorageId> held;
     for (int row = kept; row < m_rows->size(); ++row)
         held.insert(m_rows->objectAt(row));
+    // A node gone from the storage since reads as no sensor, which no row holds.
+    const auto isHeld = [&held](const StorageId &sensor) { return sensor.isValid() && held.contains(sensor); };
     for (int row = kept; row < current.size(); ++row) {
         if (row < m_rows->size() && m_rows->objectAt(row) == sensors.at(row)) {
             m_rows->renameRow(row, current.at(row));
             continue;
         }
-        if (held.contains(sensors.at(row))) {
+        if (isHeld(sensors.at(row))) {
             const int from = m_rows->rowOf(sensors.at(row));
             beginMoveRows(QModelIndex(), from, from, QModelIndex(), row);
             m_rows->move(from, from, row);
@@ -336,7 +338,7 @@ void AbstractSensorModel::followStorage(const HierarchyIdList &current)
             continue;
         }
         int last = row;
-        while (last + 1 < current.size() && !held.contains(sensors.at(last + 1)))
+        while (last + 1 < current.size() && !isHeld(sensors.at(last + 1)))
             ++last;
         beginInsertRows(QModelIndex(), row, last);
         m_rows->insert(row, current.mid(row, last - row + 1));
@@ -345,15 +347,15 @@ void AbstractSensorModel::followStorage(const HierarchyIdList &current)
     }
 }
 
-// Removes the rows from the first on that show no wanted sensor or one a row above shows already (a notice replayed
-// on a list that had its rows), a run of neighbours at a time.
+// Removes the rows from the first on that show no sensor, no wanted one or one a row above shows already (a notice
+// replayed on a list that had its rows), a run of neighbours at a time.
 void AbstractSensorModel::removeRowsNotIn(const QSet<StorageId> &wanted, int first)
 {
     QList<bool> keep(m_rows->size(), true);
     QSet<StorageId> seen;
     for (int row = first; row < m_rows->size(); ++row) {
         const StorageId sensor = m_rows->objectAt(row);
-        keep[row] = wanted.contains(sensor) && !seen.contains(sensor);
+        keep[row] = sensor.isValid() && wanted.contains(sensor) && !seen.contains(sensor);
         seen.insert(sensor);
     }
     for (int last = m_rows->size() - 1; last >= first; --last) {
