@@ -69,12 +69,14 @@ def walk(node, depth=0, in_tree=False):
     """The node and its showing descendants, each with whether it lies in a tree."""
     try:
         count = node.childCount
+        in_children_tree = in_tree or node.getRoleName() == 'tree'
     except Exception:
+        # Gone while the walk came to it.
         return
     yield node, in_tree
     if depth > 60:
         return
-    in_tree = in_tree or node.getRoleName() == 'tree'
+    in_tree = in_children_tree
     for i in range(min(count, 2000)):
         try:
             child = node.getChildAtIndex(i)
