@@ -108,8 +108,6 @@ void NavigationMulticoreWidget::createMoreMenu()
 
 void NavigationMulticoreWidget::showMoreMenu()
 {
-    // Opened on its entry, which a screen reader then reads: opened on none, a reader heard only the window's name.
-    m_moreMenu->setActiveAction(m_moreMenu->actions().constFirst());
     m_moreMenu->exec(m_moreButton->mapToGlobal(QPoint(m_moreButton->width() + 3, 0)));
 }
 
