@@ -210,9 +210,10 @@ int main(int argc, char *argv[])
     // the TLS backend and set up OpenSSL after the database's key had come; the first font asked for read the
     // system's font configuration and listed its fonts as the library installs its own.
     auto warmUp = std::make_unique<StartupWorker>();
+    // The fonts first: the TLS backend is a plug-in, whose load waits for the library's.
     warmUp->start([] {
-        QSslSocket::supportsSsl();
         QFontDatabase::families();
+        QSslSocket::supportsSsl();
     });
 
     logOpenGlChoice(openGl);

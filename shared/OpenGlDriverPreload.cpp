@@ -1,5 +1,7 @@
 #include "OpenGlDriverPreload.h"
 
+#include "shared/SharedOpenGlContext.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFileInfo>
@@ -77,10 +79,15 @@ void load()
 
 } // namespace OpenGlDriverPreloadInternal
 
+OpenGlDriverPreload::~OpenGlDriverPreload()
+{
+    SharedOpenGlContext::awaitAhead();
+}
+
 void OpenGlDriverPreload::start()
 {
-    if (!m_worker.isStarted() && OpenGlDriverPreloadInternal::drawsThroughMesaGlx())
-        m_worker.start(&OpenGlDriverPreloadInternal::load);
+    if (OpenGlDriverPreloadInternal::drawsThroughMesaGlx())
+        SharedOpenGlContext::makeAhead(&OpenGlDriverPreloadInternal::load);
 }
 
 QString OpenGlDriverPreload::driverPath(const QString &glxFolder)

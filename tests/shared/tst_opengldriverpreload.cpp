@@ -1,8 +1,11 @@
 #include "shared/OpenGlDriverPreload.h"
+#include "shared/SharedOpenGlContext.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QOffscreenSurface>
+#include <QOpenGLContext>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <dlfcn.h>
@@ -50,8 +53,8 @@ void makeDrivers(const QString &folder, const QStringList &layout)
 }
 } // namespace
 
-// The OpenGL driver's libraries are loaded ahead on a worker only where the application draws through Mesa's GLX,
-// and the driver loaded is the file Mesa itself would load for the display.
+// The OpenGL driver's libraries are loaded, and the shared context made, ahead on a worker only where the
+// application draws through Mesa's GLX, and the driver loaded is the file Mesa itself would load for the display.
 class TestOpenGlDriverPreload : public QObject
 {
     Q_OBJECT
@@ -112,22 +115,39 @@ private slots:
         QCOMPARE(path, expected.isEmpty() ? QString() : root.filePath(expected));
     }
 
-    // The test's registrations say whether the platform they start on draws through Mesa's GLX.
+    // The test's registrations say whether the platform they start on draws through Mesa's GLX. There the shared
+    // context is made ahead too, and goes on as the GUI thread's: a context made there shares with it.
     void loadsWhereTheApplicationDrawsThroughGlx()
     {
         const bool expected = qEnvironmentVariableIntValue("VRAX_TEST_DRAWS_THROUGH_GLX") != 0;
         QVERIFY(!isLoaded(mesaGlx));
+        SharedOpenGlContext::reserve();
+        QOpenGLContext *shared = QOpenGLContext::globalShareContext();
         {
             OpenGlDriverPreload preload;
             preload.start();
             preload.start();
+            QCOMPARE(shared->findChildren<QThread *>().size(), expected ? 1 : 0);
         }
+        QVERIFY(shared->findChildren<QThread *>().isEmpty());
         QCOMPARE(isLoaded(mesaGlx), expected);
         if (!expected)
             return;
         const QString driver = OpenGlDriverPreload::driverPath(folderOfLoaded(mesaGlx));
         QVERIFY(!driver.isEmpty());
         QVERIFY2(isLoaded(QFile::encodeName(driver)), qPrintable(driver));
+        QVERIFY(shared->isValid());
+        QCOMPARE(shared->shareGroup()->thread(), QThread::currentThread());
+        SharedOpenGlContext::ensure();
+        QCOMPARE(QOpenGLContext::globalShareContext(), shared);
+        QOpenGLContext own;
+        own.setShareContext(shared);
+        QVERIFY(own.create());
+        QVERIFY(QOpenGLContext::areSharing(&own, shared));
+        QOffscreenSurface surface;
+        surface.create();
+        QVERIFY(own.makeCurrent(&surface));
+        own.doneCurrent();
     }
 };
 
