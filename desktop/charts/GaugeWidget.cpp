@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOption>
@@ -99,6 +100,7 @@ void GaugeWidget::setSensor(Channel *record)
     }
     // A screen reader would read the rich-text tooltip, markup and all, where the description is empty.
     setAccessibleDescription(plainTextOfHtml(toolTip()));
+    update();
 }
 
 QColor GaugeWidget::pointerColor() const
@@ -163,6 +165,34 @@ void GaugeWidget::keyPressEvent(QKeyEvent *event)
         emit customContextMenuRequested(rect().center());
     else
         QWidget::keyPressEvent(event);
+}
+
+QList<GaugeWidget *> GaugeWidget::inLayout(const QLayout *layout)
+{
+    QList<GaugeWidget *> gauges;
+    for (int index = 0; index < layout->count(); ++index) {
+        if (auto *gauge = qobject_cast<GaugeWidget *>(layout->itemAt(index)->widget()))
+            gauges.append(gauge);
+    }
+    return gauges;
+}
+
+bool GaugeWidget::handOver(const QList<GaugeWidget *> &gauges, const QList<QPair<Channel *, bool>> &records)
+{
+    if (gauges.size() != records.size())
+        return false;
+    for (qsizetype i = 0; i < gauges.size(); ++i) {
+        if (!gauges.at(i)->shows(*records.at(i).first, records.at(i).second))
+            return false;
+    }
+    for (qsizetype i = 0; i < gauges.size(); ++i)
+        gauges.at(i)->setSensor(records.at(i).first);
+    return true;
+}
+
+bool GaugeWidget::shows(const Channel &record, bool large) const
+{
+    return m_channel && m_channel->id() == record.id() && m_large == large;
 }
 
 QString GaugeWidget::spokenName(const Channel &record)

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 class Channel;
+class QLayout;
 
 // One channel (or a whole sensor's summary row) drawn as a dial, a ring of lookup states, a grid of lamps or a
 // two-position switch, with its name and last value. All geometry is computed on resize; painting only draws.
@@ -23,6 +24,12 @@ public:
     // Takes ownership of the record; call before the first resize or show.
     void setSensor(Channel *record);
     Channel *sensor() const { return m_channel; }
+    // Hands each gauge its new record (and its size) when the gauges draw the same channels at the same sizes, in
+    // order, and takes ownership of them; false, and nothing changed, else. A refresh that replaced the gauges
+    // would move the keyboard off a gauge and take a screen reader's object away under it.
+    // The gauges of a layout, in its order.
+    static QList<GaugeWidget *> inLayout(const QLayout *layout);
+    static bool handOver(const QList<GaugeWidget *> &gauges, const QList<QPair<Channel *, bool>> &records);
 
     QColor pointerColor() const;
     void setPointerColor(const QColor &color);
@@ -70,6 +77,7 @@ private:
     void setTitleFontSize(int size);
     // What a screen reader says of the gauge: the channel's name and its last value.
     static QString spokenName(const Channel &record);
+    bool shows(const Channel &record, bool large) const;
     static qreal wideMargin();
     int wideTitleFontSize(int height) const;
     void paintValueGauge(QPainter &painter);

@@ -344,23 +344,24 @@ void DeviceChannelsAndValuesWidget::setChannels(Account *account, const ChannelL
         m_chartLegend->clear();
     if (account)
         m_chartLegend->requestLegendWhenShown(account, m_shownObjId, true, automatic, false);
-    clearGauges();
-    for (Entry &entry : m_entries) {
+    QList<QPair<Channel *, bool>> gaugeChannels;
+    for (const Entry &entry : std::as_const(m_entries)) {
         const int priority = entry.channel->priority();
         if (priority < 4)
             break;
-        auto *gauge = new GaugeWidget(priority == 5, m_gaugeContainer);
+        gaugeChannels.append({ entry.channel, priority == 5 });
+    }
+    const bool kept
+        = automatic && GaugeWidget::handOver(GaugeWidget::inLayout(m_gaugeContainer->layout()), gaugeChannels);
+    if (!kept)
+        clearGauges();
+    for (qsizetype i = 0; i < gaugeChannels.size(); ++i) {
+        Entry &entry = m_entries[i];
         entry.owned = false;
-        gauge->setSensor(entry.channel);
         Sensor record = storedSensor(entry.channel->id());
         const StorageId sensorId = storeSensor(record, entry.channel);
-        m_gaugeContainer->layout()->addWidget(gauge);
-        gauge->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(gauge, &GaugeWidget::customContextMenuRequested, this, [this, gauge, sensorId](const QPoint &pos) {
-            emit triggeredSensorMenu(sensorId, gauge->mapToGlobal(pos));
-        });
-        connect(gauge, &GaugeWidget::clickedGauge, this,
-            [this](int channelId) { emitNavigation(channelId, m_shownObjId); });
+        if (!kept)
+            addGauge(entry.channel, gaugeChannels.at(i).second, sensorId);
     }
     if (m_gaugeContainer->layout()->count() > 0)
         m_gaugeContainer->show();
@@ -374,6 +375,18 @@ void DeviceChannelsAndValuesWidget::setChannels(Account *account, const ChannelL
         m_sensorsTable->sortByColumn(m_sortColumn, m_sortOrder);
     }
     fillSensorsTable(automatic);
+}
+
+void DeviceChannelsAndValuesWidget::addGauge(Channel *channel, bool large, const StorageId &sensorId)
+{
+    auto *gauge = new GaugeWidget(large, m_gaugeContainer);
+    gauge->setSensor(channel);
+    m_gaugeContainer->layout()->addWidget(gauge);
+    gauge->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(gauge, &GaugeWidget::customContextMenuRequested, this,
+        [this, gauge, sensorId](const QPoint &pos) { emit triggeredSensorMenu(sensorId, gauge->mapToGlobal(pos)); });
+    connect(
+        gauge, &GaugeWidget::clickedGauge, this, [this](int channelId) { emitNavigation(channelId, m_shownObjId); });
 }
 
 void DeviceChannelsAndValuesWidget::clearGauges()

@@ -79,6 +79,7 @@ private:
     void showStatusBox(int status);
     void setLabelText(QLabel *label, const QString &text, bool whiteText);
     void setChannels(Account *account, const ChannelList &channels, bool automatic);
+    void addGauge(Channel *channel, bool large, const StorageId &sensorId);
     void clearGauges();
     void fillSensorsTable(bool automatic);
     Sensor storedSensor(int objId) const;

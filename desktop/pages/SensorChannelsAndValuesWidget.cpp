@@ -149,15 +149,20 @@ void SensorChannelsAndValuesWidget::setSensor(
     if (account)
         // The legend here only names the channels of the tiles: nothing in it can be switched off.
         m_chartLegend->requestLegendWhenShown(account, m_objId, true, refresh, true);
-    clearGauges();
+    QList<QPair<Channel *, bool>> gaugeChannels;
     QList<ChannelsListWidget::OwnedChannel> entries;
     for (Channel *channel : channels) {
         // Channels below -1 are the server's summary rows; hidden channels are not drawn either. Every record
         // belongs either to its gauge or to the table.
         const bool gauge = channel->id() >= -1 && !channel->isHidden();
         if (gauge)
-            addGauge(account, channel);
+            gaugeChannels.append({ channel, channel->isPrimary() });
         entries.append({ !gauge, channel });
+    }
+    if (!refresh || !GaugeWidget::handOver(gauges(), gaugeChannels)) {
+        clearGauges();
+        for (const QPair<Channel *, bool> &gauge : std::as_const(gaugeChannels))
+            addGauge(account, gauge.first);
     }
     m_channelList->setChannels(entries, m_objId, refresh);
     const QStringList facts { sensor.lastCheck(), sensor.lastUp(), sensor.lastDown(), sensor.uptime(),
@@ -195,13 +200,7 @@ void SensorChannelsAndValuesWidget::clearGauges()
 
 QList<GaugeWidget *> SensorChannelsAndValuesWidget::gauges() const
 {
-    QList<GaugeWidget *> shown;
-    QLayout *layout = m_gaugeContainer->layout();
-    for (int index = 0; index < layout->count(); ++index) {
-        if (auto *gauge = qobject_cast<GaugeWidget *>(layout->itemAt(index)->widget()))
-            shown.append(gauge);
-    }
-    return shown;
+    return GaugeWidget::inLayout(m_gaugeContainer->layout());
 }
 
 void SensorChannelsAndValuesWidget::popUpChannelMenu(GaugeWidget *gauge, const QPoint &pos)

@@ -53,6 +53,11 @@ ChannelList sensors(const QList<int> &priorities, int firstId = 5000, bool looku
     return list;
 }
 
+QList<GaugeWidget *> gaugesOf(DeviceChannelsAndValuesWidget &tab)
+{
+    return GaugeWidget::inLayout(tab.gaugeContainer()->layout());
+}
+
 QString gaugeKinds(DeviceChannelsAndValuesWidget &tab)
 {
     QStringList kinds;
@@ -341,6 +346,32 @@ private slots:
         QCOMPARE(table->selectionModel()->selectedRows().size(), 1);
         tab.setDeviceData(m_account, device(2008, 3), sensors({ 3, 3, 3 }, 8000), false);
         QVERIFY(table->selectionModel()->selectedRows().isEmpty());
+    }
+
+    // A refresh of the same sensors at the same sizes keeps the gauges, and the keyboard on its gauge; a gauge of
+    // another size, or the device shown again, makes new ones. The refresh stores the sensors either way.
+    void refreshKeepsTheGaugesOfTheSameSensors()
+    {
+        DeviceChannelsAndValuesWidget tab;
+        tab.setDeviceData(m_account, device(2009, 3), sensors({ 5, 4, 3 }, 9000), false);
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowActive(&tab));
+        const QList<GaugeWidget *> first = gaugesOf(tab);
+        QCOMPARE(first.size(), 2);
+        first.at(1)->setFocus();
+        ChannelList refreshed = sensors({ 5, 4, 3 }, 9000);
+        refreshed.at(1)->setMessage(QStringLiteral("Timeout"));
+        tab.setDeviceData(m_account, device(2009, 3), refreshed, true);
+        QCOMPARE(gaugesOf(tab), first);
+        QCOMPARE(QApplication::focusWidget(), first.at(1));
+        QCOMPARE(first.at(1)->sensor()->message(), QStringLiteral("Timeout"));
+
+        tab.setDeviceData(m_account, device(2009, 3), sensors({ 5, 5, 3 }, 9000), true);
+        QCOMPARE(gaugeKinds(tab), QStringLiteral("large,large"));
+        QVERIFY(gaugesOf(tab).at(1) != first.at(1));
+        const QList<GaugeWidget *> second = gaugesOf(tab);
+        tab.setDeviceData(m_account, device(2009, 3), sensors({ 5, 5, 3 }, 9000), false);
+        QVERIFY(gaugesOf(tab).at(0) != second.at(0));
     }
 
     // Graph images go to their label with the number a click reports; clicks report 2, 3, 4 for any button.

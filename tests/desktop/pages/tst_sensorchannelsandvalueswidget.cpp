@@ -32,6 +32,13 @@ Channel *channel(int id, bool primary = false, bool hidden = false)
     return record;
 }
 
+// A channel's record with the value a later refresh brought.
+Channel *refreshedChannel(int id, bool primary, const QString &value)
+{
+    return Channel::fromJson({ { "id", id }, { "name", QStringLiteral("Channel %1").arg(id) }, { "lastvalue", value },
+        { "lastvalueraw", 2.0 }, { "primary", primary } });
+}
+
 // The gauges in layout order as "id" or "id large".
 QString gaugeLine(const SensorChannelsAndValuesWidget &overview)
 {
@@ -87,6 +94,50 @@ private slots:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (const QPointer<GaugeWidget> &gauge : first)
             QVERIFY(gauge.isNull());
+    }
+
+    // A refresh of the same channels at the same sizes hands the gauges their new records: the keyboard stays on
+    // its gauge, which reads the new value. Another size, another channel or another sensor makes new gauges.
+    void refreshKeepsTheGaugesOfTheSameChannels_data()
+    {
+        QTest::addColumn<bool>("refresh");
+        QTest::addColumn<bool>("secondPrimary");
+        QTest::addColumn<int>("secondId");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("same channels, same sizes") << true << false << 2 << true;
+        QTest::newRow("a channel now primary") << true << true << 2 << false;
+        QTest::newRow("another channel") << true << false << 3 << false;
+        QTest::newRow("another sensor") << false << false << 2 << false;
+    }
+
+    void refreshKeepsTheGaugesOfTheSameChannels()
+    {
+        QFETCH(bool, refresh);
+        QFETCH(bool, secondPrimary);
+        QFETCH(int, secondId);
+        QFETCH(bool, kept);
+        SensorChannelsAndValuesWidget overview;
+        overview.setSensor(m_readOnly, m_sensor, { channel(1, true), channel(2) }, false);
+        overview.show();
+        QVERIFY(QTest::qWaitForWindowActive(&overview));
+        const QList<GaugeWidget *> before = overview.gauges();
+        const QPointer<GaugeWidget> focused = before.at(1);
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused.data());
+
+        overview.setSensor(m_readOnly, m_sensor,
+            { refreshedChannel(1, true, QStringLiteral("5 ms")),
+                refreshedChannel(secondId, secondPrimary, QStringLiteral("7 ms")) },
+            refresh);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QList<GaugeWidget *> after = overview.gauges();
+        QCOMPARE(after.size(), 2);
+        QCOMPARE(after == before, kept);
+        QCOMPARE(after.at(1)->accessibleName(), QStringLiteral("Channel %1, 7 ms").arg(secondId));
+        if (kept)
+            QCOMPARE(QApplication::focusWidget(), focused.data());
+        else
+            QVERIFY(focused.isNull());
     }
 
     void gaugeMenuByRights_data()
