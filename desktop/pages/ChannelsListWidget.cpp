@@ -18,6 +18,9 @@ namespace {
 constexpr int channelColumns = 5;
 // The summary row of a sensor's channel table: it has no values of its own to show.
 constexpr int channelWithoutValues = -4;
+// The table's columns: name, id, last value, minimum, maximum.
+constexpr int idColumn = 1;
+constexpr int columnCount = 5;
 
 int scaledPixels(int pixels)
 {
@@ -119,27 +122,56 @@ void ChannelsListWidget::setChannels(const QList<OwnedChannel> &channels, int ob
 
 void ChannelsListWidget::refreshList()
 {
-    m_model->removeRows(0, m_model->rowCount());
     m_hiddenShown = m_showHidden->isChecked();
-    const QBrush hiddenTint(darkModeActive() ? QColor(37, 41, 55) : QColor(241, 241, 243));
+    QList<const Channel *> shown;
     for (const OwnedChannel &entry : std::as_const(m_channels)) {
-        const Channel *channel = entry.second;
-        if (channel->isHidden() && !m_hiddenShown)
-            continue;
-        const bool withValues = channel->id() != channelWithoutValues;
-        QList<QStandardItem *> row;
-        for (const QString &text : { channel->name(), QString::number(channel->id()),
-                 withValues ? channel->lastValue() : QString(), withValues ? channel->allTimeMinimum() : QString(),
-                 withValues ? channel->allTimeMaximum() : QString() }) {
-            auto *item = new QStandardItem(text);
-            if (channel->isHidden())
-                item->setBackground(hiddenTint);
-            row.append(item);
+        if (!entry.second->isHidden() || m_hiddenShown)
+            shown.append(entry.second);
+    }
+    // A refresh of the same channels changes the rows' texts only: the keyboard's place in the table and a
+    // reader's cells stay, as they would not through new rows.
+    if (!updateRows(shown)) {
+        m_model->removeRows(0, m_model->rowCount());
+        for (const Channel *channel : std::as_const(shown)) {
+            QList<QStandardItem *> row;
+            for (int column = 0; column < columnCount; ++column)
+                row.append(new QStandardItem);
+            m_model->appendRow(row);
+            fillRow(m_model->rowCount() - 1, *channel);
         }
-        m_model->appendRow(row);
     }
     m_table->setVisible(m_model->rowCount() > 0);
     sortList(m_sortColumn, m_sortOrder);
+}
+
+bool ChannelsListWidget::updateRows(const QList<const Channel *> &shown)
+{
+    if (m_model->rowCount() != shown.size())
+        return false;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (m_model->item(row, idColumn)->text() != QString::number(shown.at(row)->id()))
+            return false;
+    }
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        fillRow(row, *shown.at(row));
+    return true;
+}
+
+void ChannelsListWidget::fillRow(int row, const Channel &channel)
+{
+    const bool withValues = channel.id() != channelWithoutValues;
+    const QStringList texts { channel.name(), QString::number(channel.id()),
+        withValues ? channel.lastValue() : QString(), withValues ? channel.allTimeMinimum() : QString(),
+        withValues ? channel.allTimeMaximum() : QString() };
+    const QBrush tint
+        = channel.isHidden() ? QBrush(darkModeActive() ? QColor(37, 41, 55) : QColor(241, 241, 243)) : QBrush();
+    for (int column = 0; column < columnCount; ++column) {
+        QStandardItem *item = m_model->item(row, column);
+        if (item->text() != texts.at(column))
+            item->setText(texts.at(column));
+        if (item->background() != tint)
+            item->setBackground(tint);
+    }
 }
 
 void ChannelsListWidget::sortList(int sortCol, Qt::SortOrder sortOrder)

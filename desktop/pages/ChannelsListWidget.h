@@ -38,6 +38,10 @@ private:
     void setupForm();
     void deleteOwnedChannels();
     void refreshList();
+    // Gives the shown rows the channels' texts when they list these channels in this order; false, and nothing
+    // changed, else.
+    bool updateRows(const QList<const Channel *> &shown);
+    void fillRow(int row, const Channel &channel);
     void editChannel(const QModelIndex &index);
 
     QStandardItemModel *m_model = nullptr;

@@ -113,6 +113,32 @@ private slots:
         QCOMPARE(widget.tableView()->horizontalHeader()->sortIndicatorSection(), sortColumn);
     }
 
+    // A refresh of the same channels gives their rows the new texts and keeps the keyboard's place on its channel,
+    // also where the new values sort it elsewhere; another list of channels makes new rows.
+    void refreshKeepsThePlaceOnItsChannel()
+    {
+        ChannelsListWidget widget;
+        widget.setChannels(channels(sensorChannels), 1001, false);
+        widget.tableView()->horizontalHeader()->setSortIndicator(2, Qt::AscendingOrder);
+        QCOMPARE(column(widget, 1), (QStringList { "-4", "2", "10" }));
+        QAbstractItemView *table = widget.tableView();
+        table->setCurrentIndex(table->model()->index(1, 0));
+        const QPersistentModelIndex place = table->currentIndex();
+
+        QList<ChannelRow> refreshed = sensorChannels;
+        refreshed[1].last = QStringLiteral("50 %");
+        widget.setChannels(channels(refreshed), 1001, true);
+        QCOMPARE(column(widget, 1), (QStringList { "-4", "10", "2" }));
+        QCOMPARE(table->currentIndex(), QModelIndex(place));
+        QCOMPARE(table->currentIndex().siblingAtColumn(1).data().toString(), QStringLiteral("2"));
+        QCOMPARE(table->currentIndex().siblingAtColumn(2).data().toString(), QStringLiteral("50 %"));
+
+        refreshed.removeFirst();
+        widget.setChannels(channels(refreshed), 1001, true);
+        QCOMPARE(column(widget, 1), (QStringList { "-4", "2" }));
+        QVERIFY(!place.isValid());
+    }
+
     // The -4 row shows no values; every other cell shows the channel's texts.
     void cellsOfTheSummaryRow()
     {
