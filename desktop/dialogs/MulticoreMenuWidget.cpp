@@ -297,7 +297,7 @@ void MulticoreMenuWidget::fillTiles(const TrayAccountItems &accountItems, const 
 {
     m_accountItems = accountItems;
     m_lastUpdated = dateTime;
-    m_tilesModel->clear();
+    removeAllRows(m_tilesModel);
     ui->multicoreStackedWidget->setAccessibleName(QGuiApplication::applicationDisplayName());
     for (const TrayAccountItem *item : accountItems) {
         if (const Account *account = CentralInformationManager::instance()->account(item->sqlId))
@@ -443,7 +443,7 @@ void MulticoreMenuWidget::updateServerHeader(int sqlId)
 
 void MulticoreMenuWidget::fillAlarmsList(int sqlId)
 {
-    m_alarmsModel->clear();
+    removeAllRows(m_alarmsModel);
     const TrayAccountItem *item = m_accountItems.value(sqlId);
     if (!item)
         return;

@@ -349,7 +349,7 @@ void TicketActionDialog::loadUsers()
 void TicketActionDialog::usersFound(const QList<UserGroup *> &users, const QList<UserGroup *> &groups)
 {
     const Account *own = account();
-    m_userModel->clear();
+    removeAllRows(m_userModel);
     appendUserGroupSection(tr("User Groups"), groups, m_userModel);
     QList<UserGroup *> withMe = users;
     if (own)

@@ -1,6 +1,7 @@
 #include "ToplistListView.h"
 
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QStandardItemModel>
 #include <QVBoxLayout>
@@ -27,8 +28,7 @@ ToplistListView::ToplistListView(QWidget *parent)
 
 void ToplistListView::setTimes(const QStringList &times)
 {
-    if (m_model->rowCount() > 0)
-        m_model->clear();
+    removeAllRows(m_model);
     for (const QString &time : times)
         m_model->appendRow(new QStandardItem(time));
 }

@@ -2,6 +2,7 @@
 
 #include "desktop/tools/DnsListViewDelegate.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "shared/SpinnerWidget.h"
 
 #include <QStackedWidget>
@@ -82,7 +83,7 @@ void DnsWidget::dnsCommand(const QString &host)
 {
     m_stackedWidget->setCurrentIndex(1);
     m_spinner->start();
-    m_model->clear();
+    removeAllRows(m_model);
     auto *task = new DnsLookupsTask(host);
     auto *thread = new QThread;
     m_task = task;
@@ -120,7 +121,7 @@ void DnsWidget::stopLookUp(bool automatic)
         }
         m_task = nullptr;
         m_thread = nullptr;
-        m_model->clear();
+        removeAllRows(m_model);
         showList();
     }
     emit emitStopped();

@@ -4,6 +4,7 @@
 #include "desktop/tools/TracerouteListViewDelegate.h"
 #include "desktop/tools/WindowsPing.h"
 #include "desktop/viewkit/VraxListView.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -72,7 +73,7 @@ void TracerouteWidget::beginTrace(const QString &address)
     m_progressBar->setValue(0);
     m_ttl = 1;
     m_addressIndex.clear();
-    m_model->clear();
+    removeAllRows(m_model);
     m_running = true;
     m_ping = new WindowsPing(this, address, quint8(m_ttl));
     connect(m_ping, &WindowsPing::pingOutput, this, &TracerouteWidget::handleTracerouteOutput);

@@ -281,7 +281,7 @@ void MapsView::refresh(bool automatic)
 
 void MapsView::fillList(const QList<Map *> &maps, bool automatic)
 {
-    m_model->clear();
+    removeAllRows(m_model);
     for (Map *map : maps) {
         auto *item = new QStandardItem(map->name());
         item->setData(map->url(), mapUrlRole);

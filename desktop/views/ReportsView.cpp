@@ -24,6 +24,7 @@
 #include "desktop/widgets/PlainMessageBox.h"
 #include "desktop/widgets/QuickSurface.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/WebFocusWrapper.h"
 #include "shared/AppSettings.h"
 #include "shared/CredentialMask.h"
@@ -345,7 +346,7 @@ void ReportsView::loadReports(int row, bool automatic, bool openManualSensors)
 
 void ReportsView::reportsReceived(const QList<QStandardItem *> &items, int row, bool automatic, bool openManualSensors)
 {
-    m_reportsModel->clear();
+    removeAllRows(m_reportsModel);
     if (items.isEmpty()) {
         itemSelected(QModelIndex());
         return;

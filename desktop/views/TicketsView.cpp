@@ -305,7 +305,7 @@ void TicketsView::fillUserCombo(const QList<UserGroup *> &users, const QList<Use
 {
     {
         const QSignalBlocker blocker(m_userComboBox);
-        m_userModel->clear();
+        removeAllRows(m_userModel);
         appendUserGroupSection(tr("User Groups"), groups, m_userModel);
         // Owned by the view, for as long as the list shows them.
         QList<UserGroup *> entries { new UserGroup(tr("Me"), ownUserId(), UserGroup::User, this),

@@ -205,6 +205,11 @@ void setComboBoxName(QComboBox *comboBox, const QString &name)
     comboBox->setAccessibleName(name);
 }
 
+void removeAllRows(QStandardItemModel *model)
+{
+    model->removeRows(0, model->rowCount());
+}
+
 void setNavigationEntry(QAbstractButton *button)
 {
     registerInterfaceOnce<NavigationEntryAccessible>(button);

@@ -18,6 +18,7 @@ class QComboBox;
 class QHeaderView;
 class QLayout;
 class QLineEdit;
+class QStandardItemModel;
 class QWidget;
 
 // Helpers that many screens share. All but shareObjectLinkByMail, colorizedSvgIcon and clearLayout are pure and
@@ -114,6 +115,10 @@ void focusFromShortcut(QWidget *control);
 
 // Tells the user that an action failed, the reason (server text) shown as plain text with its credentials hidden.
 void showActionFailure(QWidget *parent, const QString &title, const QString &text, const QString &reason);
+
+// Empties a list's model and keeps its column. QStandardItemModel::clear() leaves no column, and Qt's accessible list
+// divides by the model's columns when a screen reader asks for a child it counted before: the client died on it.
+void removeAllRows(QStandardItemModel *model);
 
 // Restores a saved header state only when it holds as many sections as the header has now: a state saved for
 // another column layout would hide or size the wrong columns. Tells whether it restored.

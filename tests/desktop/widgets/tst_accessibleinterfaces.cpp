@@ -10,6 +10,8 @@
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
+#include <QListView>
+#include <QStandardItemModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -19,6 +21,26 @@ class tst_AccessibleInterfaces : public QObject
     Q_OBJECT
 
 private slots:
+    // A screen reader that counted a list's rows may ask for one after the list was emptied: the list's model keeps
+    // its column, and the list answers with no row. Emptied by QStandardItemModel::clear(), Qt divided by the model's
+    // columns (none) and the client died of a floating point exception.
+    void anEmptiedListAnswersAReaderThatCountedItsRows()
+    {
+        QStandardItemModel model;
+        for (const char *name : { "Branch Offices", "Data Centre", "Network Overview" })
+            model.appendRow(new QStandardItem(QString::fromLatin1(name)));
+        QListView list;
+        list.setModel(&model);
+        QAccessibleInterface *reader = QAccessible::queryAccessibleInterface(&list);
+        QVERIFY(reader);
+        QCOMPARE(reader->childCount(), 3);
+        removeAllRows(&model);
+        QCOMPARE(model.columnCount(), 1);
+        QCOMPARE(reader->childCount(), 0);
+        QTest::ignoreMessage(QtWarningMsg, "QAccessibleTable::child: Invalid index at: 2 0");
+        QCOMPARE(reader->child(2), nullptr);
+    }
+
     void initTestCase() { ComboBoxAccessible::install(); }
 
     // Orca reads a combo box's name (or its label) and then its text: the text is the current value, in words.
