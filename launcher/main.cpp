@@ -224,7 +224,8 @@ int main(int argc, char *argv[])
 
     // The web pages of the desktop library share one OpenGL context with the web engine, which the engine would
     // make for itself only before the application object exists; made with the application object, it would hold
-    // up the first window. It is reserved before the library (and the engine with it) loads and made on first use.
+    // up the first window. It is reserved before the library (and the engine with it) loads,
+    // and made on the driver's worker or on first use.
     SharedOpenGlContext::reserve();
     if (awaitKeyHandOver)
         awaitKeyHandOver();

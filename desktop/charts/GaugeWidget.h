@@ -24,11 +24,11 @@ public:
     // Takes ownership of the record; call before the first resize or show.
     void setSensor(Channel *record);
     Channel *sensor() const { return m_channel; }
-    // Hands each gauge its new record (and its size) when the gauges draw the same channels at the same sizes, in
-    // order, and takes ownership of them; false, and nothing changed, else. A refresh that replaced the gauges
-    // would move the keyboard off a gauge and take a screen reader's object away under it.
     // The gauges of a layout, in its order.
     static QList<GaugeWidget *> inLayout(const QLayout *layout);
+    // Hands each gauge its new record when the gauges draw the same channels at the same sizes (the record and
+    // whether it is large), in order; the gauges take ownership of the records. False, and nothing changed, else. A
+    // refresh that replaced the gauges would move the keyboard off a gauge and take a screen reader's object away.
     static bool handOver(const QList<GaugeWidget *> &gauges, const QList<QPair<Channel *, bool>> &records);
 
     QColor pointerColor() const;

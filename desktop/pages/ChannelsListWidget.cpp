@@ -18,9 +18,8 @@ namespace {
 constexpr int channelColumns = 5;
 // The summary row of a sensor's channel table: it has no values of its own to show.
 constexpr int channelWithoutValues = -4;
-// The table's columns: name, id, last value, minimum, maximum.
+// The column of the channel's id, between its name and its values.
 constexpr int idColumn = 1;
-constexpr int columnCount = 5;
 
 int scaledPixels(int pixels)
 {
@@ -134,7 +133,7 @@ void ChannelsListWidget::refreshList()
         m_model->removeRows(0, m_model->rowCount());
         for (const Channel *channel : std::as_const(shown)) {
             QList<QStandardItem *> row;
-            for (int column = 0; column < columnCount; ++column)
+            for (int column = 0; column < channelColumns; ++column)
                 row.append(new QStandardItem);
             m_model->appendRow(row);
             fillRow(m_model->rowCount() - 1, *channel);
@@ -165,7 +164,7 @@ void ChannelsListWidget::fillRow(int row, const Channel &channel)
         withValues ? channel.allTimeMaximum() : QString() };
     const QBrush tint
         = channel.isHidden() ? QBrush(darkModeActive() ? QColor(37, 41, 55) : QColor(241, 241, 243)) : QBrush();
-    for (int column = 0; column < columnCount; ++column) {
+    for (int column = 0; column < channelColumns; ++column) {
         QStandardItem *item = m_model->item(row, column);
         if (item->text() != texts.at(column))
             item->setText(texts.at(column));
