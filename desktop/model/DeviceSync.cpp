@@ -362,22 +362,31 @@ void DeviceSync::addTreeObject(std::unique_ptr<PGDObject> object, const QString 
         if (!isIconQueued(icon) && !isDeviceIconCached(server, icon))
             loadDeviceIcon(icon, false, false);
     }
-    if (object->objId() == 0) {
-        m_statusCounts = object->sensorCounts();
-        publishStatusCounts();
-    }
     SyncTreeNode *parent = findParentNode(m_pendingTree.get(), *object);
     if (!parent)
         parent = m_pendingTree.get();
-    const bool isDevice = object->type() == Vrax::DeviceType;
-    SyncTreeNode *node = parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
-    if (isDevice) {
-        // Containers carry the sums of the devices below them; the server's own sums are dropped.
-        for (SyncTreeNode *ancestor = parent; ancestor && ancestor->pgdObject; ancestor = ancestor->parent)
-            ancestor->pgdObject->addSensorCounts(*node->pgdObject);
-    } else {
-        node->pgdObject->clearSensorCounts();
+    parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
+}
+
+// Containers carry the sums of the devices below them; the server's own sums are dropped. A device whose sensors
+// are loaded keeps the counts of the sensors it shows, so that a changed tree leaves nothing to count again but the
+// devices whose sensors the load after it changes.
+StatusStore DeviceSync::countTreeAsShown(SyncTreeNode *node, const AccountKey &key) const
+{
+    PGDObject *object = node->pgdObject.get();
+    if (object && object->type() == Vrax::DeviceType) {
+        const StorageId id(*object, key);
+        const HierarchyId shown = m_deviceStorage->hierarchyId(id);
+        if (shown.isValid() && m_deviceStorage->data(shown).childrenLoaded())
+            object->setSensorCounts(m_dataStorage->pgdObject(id).sensorCounts());
+        return object->sensorCounts();
     }
+    StatusStore sum;
+    for (const auto &child : node->children)
+        sum += countTreeAsShown(child.get(), key);
+    if (object)
+        object->setSensorCounts(sum);
+    return sum;
 }
 
 std::unique_ptr<SyncTreeNode> DeviceSync::takePendingTree()
@@ -414,18 +423,19 @@ void DeviceSync::devicesReceived(const QJsonObject &jsonObj)
     const std::unique_ptr<SyncTreeNode> root = takePendingTree();
     const QSharedPointer<Account> account = this->account();
     if (account && root && !same) {
-        // The tree's own writes are counted once the sequence has them all, not as each write is announced: a
-        // reload that also reads the sensors would otherwise count every device twice.
+        // The tree's own writes are counted by the tree itself, not as each write is announced: a reload that also
+        // reads the sensors would otherwise count every device twice.
         disconnectStorageSignals();
         m_treeKey = accountIdentifier(account.data());
+        countTreeAsShown(root.get(), m_treeKey);
         storeTree(root.get(), m_treeKey);
         applyTree(root.get());
         QList<HierarchyObject> favorites;
         favoriteDevicesOfReply(root.get(), &favorites);
         m_favoritesStorage->replaceChildren(m_favoritesStorage->rootId(), favorites);
         connectStorageSignals();
-        m_countsStale = true;
         m_treeDigests = std::exchange(m_pendingTreeDigests, {});
+        publishTreeCounts();
     } else if (same) {
         // The status bar waits for the counts of every tree reply; the same tree counts what the stored one counts.
         publishStatusCounts();
@@ -576,8 +586,6 @@ void DeviceSync::completeRefresh()
 {
     // The row reader's parser memory is as large as a batch of sensors: an idle sync thread holds none of it.
     JsonRowScanner::releaseThreadWorkspace();
-    if (m_countsStale)
-        recountSensorStatus();
     emit refreshComplete();
     finishSequence();
 }
@@ -1370,10 +1378,6 @@ StatusStore DeviceSync::sumOfChildren(const HierarchyIdList &children) const
 // containers above them only: a refresh that finds one sensor in a hundred changed counts those, not every sensor.
 void DeviceSync::recountDevices(const QSet<HierarchyId> &devices)
 {
-    if (m_countsStale) {
-        updateSensorStatus();
-        return;
-    }
     // By depth, deepest first: a container sums its children once those below it are counted.
     std::map<int, QSet<HierarchyId>, std::greater<>> containersByDepth;
     const HierarchyId root = m_deviceStorage->rootId();
@@ -1406,7 +1410,6 @@ void DeviceSync::recountSensorStatus()
 
 void DeviceSync::updateSensorStatus()
 {
-    m_countsStale = false;
     const HierarchyId root = m_deviceStorage->rootId();
     // Nothing is kept when neither finds a change: the leaves store only changed counts, the search stores none.
     if (!recountLeaves(root) && !findStaleCounts(root))

@@ -170,6 +170,7 @@ private:
     // Places the probes, groups and devices of a batch of the tree reply in the pending tree.
     static bool hasSvgIcons(const Account &account);
     void addTreeObject(std::unique_ptr<PGDObject> object, const QString &server);
+    StatusStore countTreeAsShown(SyncTreeNode *node, const AccountKey &key) const;
     // The tree of the reply read so far, which the sync holds no more.
     std::unique_ptr<SyncTreeNode> takePendingTree();
     SyncTreeNode *findParentNode(SyncTreeNode *root, const PGDObject &object) const;
@@ -279,7 +280,5 @@ private:
     QHash<StorageId, PGDObject> m_countedObjects;
     bool m_serverReachable = false;
     bool m_statusUpdateQueued = false;
-    // A tree was written whose counts no recount has followed yet.
-    bool m_countsStale = false;
     int m_watchdogMs = SyncSequence<Event>::WatchdogMs;
 };

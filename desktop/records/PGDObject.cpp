@@ -220,15 +220,3 @@ void PGDObject::setSensorCounts(const StatusStore &counts)
     m_sensorCounts = counts;
     m_totalSensors = counts.total();
 }
-
-void PGDObject::addSensorCounts(const PGDObject &other)
-{
-    StatusStore sum = m_sensorCounts;
-    sum += other.m_sensorCounts;
-    setSensorCounts(sum);
-}
-
-void PGDObject::clearSensorCounts()
-{
-    setSensorCounts(StatusStore());
-}

@@ -31,8 +31,6 @@ public:
     // The counts of the sensors below the object, by their state.
     const StatusStore &sensorCounts() const { return m_sensorCounts; }
     void setSensorCounts(const StatusStore &counts);
-    void addSensorCounts(const PGDObject &other);
-    void clearSensorCounts();
 
     int downSensors() const { return m_sensorCounts.down; }
     int partialDownSensors() const { return m_sensorCounts.downPartial; }

@@ -140,7 +140,7 @@ private slots:
         // opens on its entry, which a reader then reads (on none, a reader heard only the window's name).
         QAction *active = nullptr;
         QTimer::singleShot(0, more, [&] {
-            QTest::qWaitFor([&] { return more->activeAction() != nullptr; });
+            (void)QTest::qWaitFor([&] { return more->activeAction() != nullptr; });
             active = more->activeAction();
             more->close();
         });

@@ -289,11 +289,10 @@ void TestDeviceSync::reloadMirrorsTheServerTree()
         const PGDObject object = RAMObjectDataStorage::instance()->pgdObject(m_devices->data(id).storageId());
         if (object.type() == Vrax::DeviceType)
             return object;
-        PGDObject sum;
+        StatusStore sum;
         for (const HierarchyId &child : m_devices->children(id))
-            sum.addSensorCounts(check(child));
-        if (object.upSensors() != sum.upSensors() || object.downSensors() != sum.downSensors()
-            || object.pausedSensors() != sum.pausedSensors())
+            sum += check(child).sensorCounts();
+        if (object.sensorCounts() != sum)
             qWarning() << "counts differ at" << object.objId();
         return object;
     };

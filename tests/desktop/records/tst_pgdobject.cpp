@@ -362,10 +362,7 @@ void TestPGDObject::sensorCountsInTheirOrder()
         (QList<int> { 1, 2, 3, 4, 5, 6, 7, 8 }));
     QCOMPARE(node.totalSensors(), 36);
 
-    node.addSensorCounts(node);
-    QCOMPARE(node.totalSensors(), 72);
-    QCOMPARE(node.unknownSensors(), 16);
-    node.clearSensorCounts();
+    node.setSensorCounts(StatusStore());
     QCOMPARE(node.totalSensors(), 0);
     QCOMPARE(node.upSensors(), 0);
 }
