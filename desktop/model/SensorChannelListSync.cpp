@@ -8,6 +8,8 @@
 #include "desktop/storage/Account.h"
 
 #include <QJsonArray>
+#include <QPointer>
+#include <QSharedPointer>
 #include <algorithm>
 
 SensorChannelListSync::SensorChannelListSync(
@@ -202,8 +204,17 @@ void SensorChannelListSync::requestChannels(const SensorChannelListId &id)
         return;
     }
     auto *request = new GetChannelsRequest(m_manager, account.data(), entry.sensorObjId(), false, true, this);
-    connect(request, &GetChannelsRequest::channelsReceived, this, &SensorChannelListSync::sensorChannelsReceived,
-        Qt::QueuedConnection);
+    // The records are ours as the request hands them over: should the thread end before the queued call runs, the
+    // call is dropped and frees them with it.
+    connect(request, &GetChannelsRequest::channelsReceived, this, [this, request](const ChannelList &channels) {
+        QList<QSharedPointer<const Channel>> shared;
+        shared.reserve(channels.size());
+        for (Channel *channel : channels)
+            shared.append(QSharedPointer<const Channel>(channel));
+        QMetaObject::invokeMethod(
+            this, [this, request = QPointer<QObject>(request), shared] { sensorChannelsReceived(request, shared); },
+            Qt::QueuedConnection);
+    });
     connect(request, &BaseRequest::error, this, &SensorChannelListSync::requestError, Qt::QueuedConnection);
     request->go();
     sent(LoadChannels, id, request);
@@ -228,18 +239,13 @@ void SensorChannelListSync::sensorReceived(const QJsonObject &jsonObj)
     finishSequence();
 }
 
-void SensorChannelListSync::sensorChannelsReceived(const ChannelList &channels, bool showHidden)
+void SensorChannelListSync::sensorChannelsReceived(
+    QObject *request, const QList<QSharedPointer<const Channel>> &channels)
 {
-    Q_UNUSED(showHidden)
-    // The records are ours from here on, also when the reply comes too late to be used.
-    QList<QSharedPointer<const Channel>> shared;
-    shared.reserve(channels.size());
-    for (Channel *channel : channels)
-        shared.append(QSharedPointer<const Channel>(channel));
-    if (!m_sequence.release(sender()))
+    if (!m_sequence.release(request))
         return;
     SensorChannelListEntry entry = m_storage->item(m_currentId);
-    entry.setChannels(shared);
+    entry.setChannels(channels);
     m_storage->updateItem(m_currentId, entry);
     noteAnswered(LoadChannels);
     finishSequence();

@@ -52,7 +52,6 @@ public slots:
 private slots:
     void networkRequestTimedOut();
     void sensorReceived(const QJsonObject &jsonObj);
-    void sensorChannelsReceived(const ChannelList &channels, bool showHidden);
     void accountValidityChanged();
     void requestError(VraxError::ErrorCode code, const QString &message);
     void itemAdded(const SensorChannelListId &id);
@@ -64,6 +63,7 @@ private:
     bool startEvent(const Event &event);
     void requestSensor(const SensorChannelListId &id);
     void requestChannels(const SensorChannelListId &id);
+    void sensorChannelsReceived(QObject *request, const QList<QSharedPointer<const Channel>> &channels);
     void sent(int operation, const SensorChannelListId &id, QObject *request);
     void enqueueAll();
     void enqueueItem(const SensorChannelListId &id);

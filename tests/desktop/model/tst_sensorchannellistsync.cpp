@@ -1,3 +1,4 @@
+#include "desktop/api/GetChannelsRequest.h"
 #include "desktop/core/EventBus.h"
 #include "desktop/model/SensorChannelListStorage.h"
 #include "desktop/model/SensorChannelListSync.h"
@@ -37,6 +38,7 @@ private slots:
     void secondPollQueuesItsPassBehindTheFirst();
     void pollAsksAgainOnlyWhatWasSentBeforeIt_data();
     void pollAsksAgainOnlyWhatWasSentBeforeIt();
+    void channelsOfAReplyNeverTakenAreFreed();
 
 private:
     // "sensor:<id>" and "channels:<id>" for each request the server received, in order.
@@ -327,6 +329,28 @@ void TestSensorChannelListSync::refusedAccountDropsEveryEvent()
     QCOMPARE(state.first().at(1).value<SensorChannelListSync::SyncState>(), SensorChannelListSync::SyncState::Finished);
     QTest::qWait(100);
     QVERIFY(m_server.requests().isEmpty());
+}
+
+// A thread that ends deletes the calls still queued to its objects without running them. The channel records of a
+// reply whose call went that way go with it: the sanitizer's leak check finds them otherwise, and nothing of them
+// reaches the entry.
+void TestSensorChannelListSync::channelsOfAReplyNeverTakenAreFreed()
+{
+    const SensorChannelListId all { AccountId, m_sensor, {} };
+    m_storage->addItem(all);
+    // Time to find the channel request before its reply comes.
+    m_server.setFault(QStringLiteral("/api/table.json"), VraxSim::Fault::delay(300));
+    m_sync->init();
+    GetChannelsRequest *request = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((request = m_sync->findChild<GetChannelsRequest *>()) != nullptr, TestWaits::bound);
+    QSignalSpy handed(request, &GetChannelsRequest::channelsReceived);
+    // After the sync's own connection: its call for the records is queued by then, and goes as at a thread's end.
+    connect(request, &GetChannelsRequest::channelsReceived, this,
+        [this] { QCoreApplication::removePostedEvents(m_sync.get(), QEvent::MetaCall); });
+    QVERIFY(handed.wait(TestWaits::bound));
+    QVERIFY(!handed.first().at(0).value<ChannelList>().isEmpty());
+    QCoreApplication::processEvents();
+    QVERIFY(m_storage->item(all).channels().isEmpty());
 }
 
 VRAX_TEST_MAIN(TestSensorChannelListSync)
