@@ -18,6 +18,7 @@
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QDrag>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QProcess>
@@ -518,6 +519,10 @@ void VraxDesktopApplication::closeQuestions()
     // A menu run by its own exec() holds the loop as a dialog does, and nobody is there to close it either.
     if (QWidget *popup = activePopupWidget())
         popup->close();
+    // A drag runs the window system's loop until the mouse is let go. The offscreen platform's drags end at once
+    // and have nothing to cancel.
+    if (platformName() != QLatin1String("offscreen"))
+        QDrag::cancel();
 }
 
 void VraxDesktopApplication::restart(bool silent)
