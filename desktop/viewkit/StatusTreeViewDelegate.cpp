@@ -445,7 +445,10 @@ QSize StatusTreeViewDelegate::sizeHint(const QStyleOptionViewItem &option, const
     const QString text = index.data(Qt::DisplayRole).toString();
     switch (type) {
     case 1:
-        return QSize(40, 40);
+        // A list whose rows are all of one size takes the size of a row it asks, which on a first load is the
+        // loading row: as tall as a sensor row with its path, or the rows grew once the sensors came.
+        return m_showParentPath ? threeLineSize({ QString(), QStringLiteral("W"), QStringLiteral("W") })
+                                : QSize(40, 40);
     case 2:
     case 3:
         return threeLineSize({ text, QStringLiteral("W"), QStringLiteral("W") });

@@ -136,9 +136,11 @@ void AbstractSensorView::setupModels(Account *account, const QStringList &sortTe
     m_listIcon = MainViewParts::listIcon();
     m_sortMenu = new SensorSortMenu(sortTexts, initiallyAscending, m_sortButton, this);
     for (QAbstractItemView *view :
-        { static_cast<QAbstractItemView *>(m_listView), static_cast<QAbstractItemView *>(m_tableView) })
+        { static_cast<QAbstractItemView *>(m_listView), static_cast<QAbstractItemView *>(m_tableView) }) {
         connect(view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &AbstractSensorView::selectionChanged);
+        keepMovedCurrentInView(view);
+    }
 }
 
 bool AbstractSensorView::tableShown() const

@@ -9,6 +9,7 @@
 #include "shared/Translation.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QApplication>
@@ -31,7 +32,9 @@
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <numeric>
+#include <utility>
 
 namespace UiHelpersInternal {
 
@@ -208,6 +211,23 @@ void setComboBoxName(QComboBox *comboBox, const QString &name)
 void removeAllRows(QStandardItemModel *model)
 {
     model->removeRows(0, model->rowCount());
+}
+
+void keepMovedCurrentInView(QAbstractItemView *view)
+{
+    auto wasInView = std::make_shared<bool>(false);
+    QAbstractItemModel *model = view->model();
+    QObject::connect(model, &QAbstractItemModel::rowsAboutToBeMoved, view, [view, wasInView] {
+        const QModelIndex current = view->currentIndex();
+        *wasInView = current.isValid() && view->viewport()->rect().intersects(view->visualRect(current));
+    });
+    QObject::connect(model, &QAbstractItemModel::rowsMoved, view, [view, wasInView] {
+        if (!std::exchange(*wasInView, false))
+            return;
+        // Rows that the same change inserts above the place come after the move.
+        QMetaObject::invokeMethod(
+            view, [view] { view->scrollTo(view->currentIndex()); }, Qt::QueuedConnection);
+    });
 }
 
 void setNavigationEntry(QAbstractButton *button)

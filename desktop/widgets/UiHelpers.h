@@ -13,6 +13,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QAbstractItemView;
 class QAbstractScrollArea;
 class QComboBox;
 class QHeaderView;
@@ -119,6 +120,11 @@ void showActionFailure(QWidget *parent, const QString &title, const QString &tex
 // Empties a list's model and keeps its column. QStandardItemModel::clear() leaves no column, and Qt's accessible list
 // divides by the model's columns when a screen reader asks for a child it counted before: the client died on it.
 void removeAllRows(QStandardItemModel *model);
+
+// A row its model moves takes the keyboard's place along, but the view keeps its scroll position: a place in view
+// before the move is brought into view again once the model's change is through (End on a list whose next page
+// lists the reached row again lower left it out of sight). The view's model is the one set now.
+void keepMovedCurrentInView(QAbstractItemView *view);
 
 // Restores a saved header state only when it holds as many sections as the header has now: a state saved for
 // another column layout would hide or size the wrong columns. Tells whether it restored.

@@ -234,6 +234,32 @@ private slots:
         QVERIFY(!delegate.sizeHint(QStyleOptionViewItem(), sensor).isValid());
     }
 
+    void loadingRowIsAsTallAsTheSensorRowsOfAList_data()
+    {
+        QTest::addColumn<bool>("smallView");
+        QTest::newRow("three lines") << false;
+        QTest::newRow("small view") << true;
+    }
+
+    // A list whose rows are all of one size takes it from a row it asks, on a first load the loading row. Had the
+    // sensor rows after it come out taller, every row moved down as the list laid them out again, and the row End
+    // had reached went out of view.
+    void loadingRowIsAsTallAsTheSensorRowsOfAList()
+    {
+        QFETCH(bool, smallView);
+        QStandardItemModel model;
+        model.appendRow(row(int(Vrax::LoadingRowType), QString()));
+        QStandardItem *item
+            = row(7, QStringLiteral("Ping"), QVariant::fromValue(sensorRecord(QStringLiteral("Ping"), 5)));
+        item->setData(QStringLiteral("Local Probe > Servers 1 > srv-0001"), ObjectRoles::PathRole);
+        model.appendRow(item);
+        StatusTreeViewDelegate delegate(true);
+        delegate.setShowParentPath(true);
+        delegate.setSmallView(smallView);
+        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)).height(),
+            delegate.sizeHint(QStyleOptionViewItem(), model.index(1, 0)).height());
+    }
+
     void objectSizeUsesTheShortNameAndSpacesEveryStatus()
     {
         PGDObject object = objectRecord(QString(80, QLatin1Char('x')), 0, 0, 0);

@@ -7,9 +7,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QHeaderView>
+#include <QListView>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QStringListModel>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -75,6 +78,42 @@ class TestTableTools : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { qRegisterMetaType<Vrax::SensorsRequestTypes>(); }
+
+    void aMovedCurrentRowStaysInViewWhereItWas_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<bool>("inViewAfter");
+        QTest::newRow("in view: brought into view") << 5 << true;
+        QTest::newRow("out of view: the view stays") << 150 << false;
+    }
+
+    // The model moves the row the keyboard is on far below, as a list's next page does that lists it again.
+    void aMovedCurrentRowStaysInViewWhereItWas()
+    {
+        QFETCH(int, current);
+        QFETCH(bool, inViewAfter);
+        QStringList rows;
+        for (int row = 0; row < 200; ++row)
+            rows.append(QString::number(row));
+        QStringListModel model(rows);
+        QListView view;
+        view.setModel(&model);
+        view.resize(200, 150);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        keepMovedCurrentInView(&view);
+        view.setCurrentIndex(model.index(current, 0));
+        view.scrollToTop();
+        const int scrolled = view.verticalScrollBar()->value();
+
+        QVERIFY(model.moveRows(QModelIndex(), current, 1, QModelIndex(), 100));
+        QCoreApplication::processEvents();
+        const QModelIndex moved = view.currentIndex();
+        QCOMPARE(moved.data().toString(), QString::number(current));
+        QCOMPARE(view.viewport()->rect().intersects(view.visualRect(moved)), inViewAfter);
+        if (!inViewAfter)
+            QCOMPARE(view.verticalScrollBar()->value(), scrolled);
+    }
 
     void statusFilterFromUserClicks()
     {
