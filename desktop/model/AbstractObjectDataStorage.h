@@ -29,6 +29,9 @@ public:
     // One read for many: a recount asks for every sensor of a tree, and a record copy and a lock round per sensor
     // make ten accounts' syncs queue at the shared lock.
     virtual QList<int> sensorStatuses(const StorageIdList &ids) const = 0;
+    // The sensor counts of a probe, group or device without a copy of its record: a changed tree asks for those of
+    // every device (empty counts for one not cached).
+    virtual StatusStore sensorCounts(const StorageId &id) const = 0;
     // The key of a cached object; the default key when it is not cached.
     virtual StorageId storageId(int objId, int type, const AccountKey &key) const = 0;
     virtual int objectId(const StorageId &id) const = 0;

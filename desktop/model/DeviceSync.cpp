@@ -378,7 +378,7 @@ StatusStore DeviceSync::countTreeAsShown(SyncTreeNode *node, const AccountKey &k
         const StorageId id(*object, key);
         const HierarchyId shown = m_deviceStorage->hierarchyId(id);
         if (shown.isValid() && m_deviceStorage->data(shown).childrenLoaded())
-            object->setSensorCounts(m_dataStorage->pgdObject(id).sensorCounts());
+            object->setSensorCounts(m_dataStorage->sensorCounts(id));
         return object->sensorCounts();
     }
     StatusStore sum;
@@ -1281,7 +1281,7 @@ StatusStore DeviceSync::countsOfNode(const HierarchyId &id) const
 {
     const StorageId key = m_deviceStorage->data(id).storageId();
     if (DeviceSyncCounts::isContainerType(key.type()))
-        return countedObject(key).sensorCounts();
+        return countsOf(key);
     return countsOfSensors({ key });
 }
 
@@ -1296,11 +1296,18 @@ PGDObject DeviceSync::countedObject(const StorageId &id) const
     return counted != m_countedObjects.cend() ? *counted : m_dataStorage->pgdObject(id);
 }
 
+// The counts alone: most counts stay as they were, and a record's copy per device would cost more than the count.
+StatusStore DeviceSync::countsOf(const StorageId &id) const
+{
+    const auto counted = m_countedObjects.constFind(id);
+    return counted != m_countedObjects.cend() ? counted->sensorCounts() : m_dataStorage->sensorCounts(id);
+}
+
 bool DeviceSync::storeCounts(const StorageId &id, const StatusStore &counts)
 {
-    PGDObject object = countedObject(id);
-    if (object.sensorCounts() == counts)
+    if (countsOf(id) == counts)
         return false;
+    PGDObject object = countedObject(id);
     object.setSensorCounts(counts);
     m_countedObjects.insert(id, object);
     return true;
@@ -1350,9 +1357,9 @@ bool DeviceSync::findStaleCounts(const HierarchyId &id) const
                 return true;
             sum += countsOfNode(child);
         }
-        return !isRoot && countedObject(data.storageId()).sensorCounts() != sum;
+        return !isRoot && countsOf(data.storageId()) != sum;
     }
-    return !isRoot && data.childrenLoaded() && countedObject(data.storageId()).sensorCounts() != StatusStore();
+    return !isRoot && data.childrenLoaded() && countsOf(data.storageId()) != StatusStore();
 }
 
 void DeviceSync::recountContainers(const HierarchyId &id)

@@ -206,6 +206,7 @@ private:
     // A recount's new counts are kept until it ends and then stored at once: each store is a notice to every view
     // and sync. Reads during the recount see them.
     PGDObject countedObject(const StorageId &id) const;
+    StatusStore countsOf(const StorageId &id) const;
     bool storeCounts(const StorageId &id, const StatusStore &counts);
     void writeCountedObjects();
     bool recountFromSensors(const HierarchyId &id);

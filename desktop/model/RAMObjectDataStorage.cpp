@@ -158,6 +158,13 @@ Ticket RAMObjectDataStorage::ticket(const StorageId &id) const
     return read<Ticket>(id, id.type() == Vrax::TicketObjectType);
 }
 
+StatusStore RAMObjectDataStorage::sensorCounts(const StorageId &id) const
+{
+    if (!m_pgdTypes.contains(id.type()))
+        return StatusStore();
+    return useRecord<PGDObject>(id, StatusStore(), [](const PGDObject &object) { return object.sensorCounts(); });
+}
+
 QList<int> RAMObjectDataStorage::sensorStatuses(const StorageIdList &ids) const
 {
     QList<int> statuses;

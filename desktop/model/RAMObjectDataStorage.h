@@ -71,6 +71,7 @@ public:
     LibraryNode libraryNode(const StorageId &id) const override;
     Ticket ticket(const StorageId &id) const override;
     QList<int> sensorStatuses(const StorageIdList &ids) const override;
+    StatusStore sensorCounts(const StorageId &id) const override;
     // The account and raw state of each sensor named, in their order, as its record holds them (a sensor not cached
     // reads as a default record does): what the dashboard's counts need, without a copy of every record.
     QList<std::pair<int, int>> sensorAccountsAndStatuses(const StorageIdList &ids) const;

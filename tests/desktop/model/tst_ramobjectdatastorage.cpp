@@ -85,6 +85,7 @@ private slots:
     void readsServeOnlyTheirKinds();
     void lookupOfUncachedObjects();
     void sensorStatusesInTheOrderAsked();
+    void sensorCountsOfContainersOnly();
     void deleteReportsFailuresButRemovesTheRest();
     void deleteItemsOfAccount();
     void evictionAfterADayUnread();
@@ -305,6 +306,23 @@ void TestRAMObjectDataStorage::sensorStatusesInTheOrderAsked()
     QCOMPARE(storage.sensorStatuses({ stored.at(1), groupId, stored.at(0), otherAccount, missing }),
         QList<int>({ Vrax::RawStatusWarning, unknown, Vrax::RawStatusDown, unknown, unknown }));
     QVERIFY(storage.sensorStatuses({}).isEmpty());
+}
+
+void TestRAMObjectDataStorage::sensorCountsOfContainersOnly()
+{
+    TestStorage storage;
+    PGDObject counted = group(7);
+    const StatusStore counts { 5, 1, 0, 0, 2, 0, 0, 0 };
+    counted.setSensorCounts(counts);
+    const StorageId groupId = storage.updateItem(counted, key);
+    const StorageId sensorId = storage.updateItem(sensor(7), key);
+    QCOMPARE(storage.sensorCounts(groupId), counts);
+    // A sensor of the same number, a group never stored and another account's group of that number count nothing.
+    QCOMPARE(storage.sensorCounts(sensorId), StatusStore());
+    QCOMPARE(storage.sensorCounts(StorageId(8, Vrax::GroupType, key)), StatusStore());
+    QCOMPARE(storage.sensorCounts(
+                 StorageId(7, Vrax::GroupType, AccountKey(QStringLiteral("guid-2"), QStringLiteral("admin")))),
+        StatusStore());
 }
 
 void TestRAMObjectDataStorage::deleteReportsFailuresButRemovesTheRest()
