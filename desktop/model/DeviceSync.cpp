@@ -365,6 +365,11 @@ void DeviceSync::addTreeObject(std::unique_ptr<PGDObject> object, const QString 
     SyncTreeNode *parent = findParentNode(m_pendingTree.get(), *object);
     if (!parent)
         parent = m_pendingTree.get();
+    // The status bar hears the server's own counts as the tree's root comes; the stored tree's sums follow.
+    if (object->objId() == 0) {
+        m_statusCounts = object->sensorCounts();
+        publishStatusCounts();
+    }
     parent->appendChild(std::make_unique<SyncTreeNode>(std::move(object)));
 }
 
@@ -1436,7 +1441,13 @@ void DeviceSync::publishTreeCounts()
                    << "Only one children is allowed under root node! - overal sensor status will not be updated.";
         return;
     }
-    m_statusCounts = countsOfNode(children.first());
+    // A tree stored before the account's key was known counts nothing: the counts the status bar has stay.
+    if (!m_deviceStorage->data(children.first()).storageId().isValid())
+        return;
+    const StatusStore counts = countsOfNode(children.first());
+    if (counts == m_statusCounts)
+        return;
+    m_statusCounts = counts;
     publishStatusCounts();
 }
 
