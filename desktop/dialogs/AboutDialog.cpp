@@ -44,10 +44,18 @@ AboutDialog::AboutDialog(QWidget *parent)
     const QSize size = logoSize(qApp->devicePixelRatio());
     m_logoLabel->setPixmap(QIcon(logoPath(darkModeActive())).pixmap(size));
     m_versionLabel->setText(tr("Version %1").arg(QStringLiteral(VRAX_VERSION)));
+    // A screen reader opening the dialog reads only its labels of three words or more, taking shorter ones for the
+    // captions of fields: the version is heard with the product it belongs to.
+    m_versionLabel->setAccessibleName(QStringLiteral("%1, %2").arg(productName(), m_versionLabel->text()));
     m_copyrightLabel->setText(tr("© 2008–%1 Bremwick. All rights reserved.").arg(buildYear()));
     // The Qt the program runs on, which is the one that matters when a user reports a fault.
     m_qtVersionLabel->setText(tr("Qt Version %1").arg(QString::fromLatin1(qVersion())));
     connect(m_logoLabel, &ClickableLabel::clicked, this, &AboutDialog::showBrickiesEasterEgg);
+}
+
+QString AboutDialog::productName()
+{
+    return QStringLiteral("Vrax Desktop");
 }
 
 QSize AboutDialog::logoSize(qreal devicePixelRatio)
@@ -87,7 +95,7 @@ void AboutDialog::buildForm()
     column->setObjectName(QStringLiteral("verticalLayout_5"));
     column->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
     QLabel *name = aboutTextLabel(this, "vraxLabel", "text-header3");
-    name->setText(QStringLiteral("Vrax Desktop"));
+    name->setText(productName());
     column->addWidget(name);
     m_versionLabel = aboutTextLabel(this, "vraxVersionLabel", "text-header");
     m_versionLabel->setText(tr("Version"));

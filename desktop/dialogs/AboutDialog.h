@@ -23,6 +23,7 @@ public slots:
 private:
     void buildForm();
     static QString licenseDocument();
+    static QString productName();
 
     ClickableLabel *m_logoLabel = nullptr;
     QLabel *m_versionLabel = nullptr;

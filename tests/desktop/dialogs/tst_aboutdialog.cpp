@@ -64,7 +64,11 @@ void tst_AboutDialog::showsVersionsAndCannotBeResized()
 {
     AboutDialog dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("About Vrax"));
-    QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("vraxVersionLabel"))->text(), QStringLiteral("Version 26.3.0"));
+    auto *version = dialog.findChild<QLabel *>(QStringLiteral("vraxVersionLabel"));
+    QCOMPARE(version->text(), QStringLiteral("Version 26.3.0"));
+    // A reader reads a dialog's labels of three words or more as it opens: the version is one of them.
+    QCOMPARE(QAccessible::queryAccessibleInterface(version)->text(QAccessible::Name),
+        QStringLiteral("Vrax Desktop, Version 26.3.0"));
     // The Qt the program runs with, not a number fixed at build time.
     QCOMPARE(dialog.findChild<QLabel *>(QStringLiteral("qtVersionLabel"))->text(),
         QStringLiteral("Qt Version ") + QString::fromLatin1(qVersion()));
