@@ -305,6 +305,8 @@ void QuickTipsDialog::showPage(int pId)
         m_stack->setCurrentWidget(page);
         // A screen reader names the pane by the tip it shows as the focus enters the tip's text.
         m_stack->setAccessibleName(page->title());
+        // A reader opening the dialog reads none of the labels inside its panes: it hears the tip shown by this.
+        setAccessibleDescription(page->title());
         const bool numbered = m_newTipsMode && !page->isSeen();
         page->setHeadline(numbered, int(m_unseenIds.indexOf(pId)) + 1, m_unseenTotal);
         page->setSeen(true);

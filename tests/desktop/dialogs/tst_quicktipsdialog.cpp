@@ -8,6 +8,7 @@
 #include "support/ThemedGallery.h"
 #include "support/UrlRecorder.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -177,9 +178,13 @@ void tst_QuickTipsDialog::newTipsWalkInListOrderAndStop()
     QVERIFY(!dialog->findChild<QListWidget *>()->isVisible());
     QCOMPARE(dialog->currentPage()->id(), 12);
     QVERIFY(headline(dialog).endsWith(QStringLiteral("Tip 1/3:</span> Group sensors into custom sets")));
+    // What a reader says of the dialog as it opens, and as it comes back to it.
+    QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(dialog);
+    QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("Group sensors into custom sets"));
     QVERIFY(next->isEnabled());
     next->click();
     QCOMPARE(dialog->currentPage()->id(), 9);
+    QCOMPARE(heard->text(QAccessible::Description), QStringLiteral("Export and import device tools"));
     QVERIFY(headline(dialog).endsWith(QStringLiteral("Tip 2/3:</span> Export and import device tools")));
     next->click();
     QCOMPARE(dialog->currentPage()->id(), 1);
