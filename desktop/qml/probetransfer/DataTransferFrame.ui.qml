@@ -49,6 +49,20 @@ Item {
             transferModel.startServerComparison()
     }
 
+    // The first step opens on its first field, as a dialog does: a screen reader hears it as the window opens, and
+    // Tab goes on from it rather than from the buttons at the bottom. The focus stays where it is on later steps, so
+    // that a Next pressed twice never lands on a step's own control.
+    function focusFirstField() {
+        const page = stackView.currentItem
+        const first = page ? page.nextItemInFocusChain(true) : null
+        for (let item = first; item; item = item.parent) {
+            if (item === page) {
+                first.forceActiveFocus(Qt.TabFocusReason)
+                return
+            }
+        }
+    }
+
     PolyvaneTransferTabView {
         id: tabView
         anchors.top: parent.top
@@ -152,5 +166,8 @@ Item {
                 usageCounters.incValue(SplunkAnalyticsTrackingData.ProbeTransferFailed)
         }
     }
-    Component.onCompleted: usageCounters.incValue(SplunkAnalyticsTrackingData.ProbeTransferOpened)
+    Component.onCompleted: {
+        usageCounters.incValue(SplunkAnalyticsTrackingData.ProbeTransferOpened)
+        Qt.callLater(frame.focusFirstField)
+    }
 }

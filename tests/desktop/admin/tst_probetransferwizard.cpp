@@ -38,6 +38,7 @@ private slots:
     void walkThroughThePages_data();
     void walkThroughThePages();
     void keyboardBringsAControlIntoSight();
+    void opensOnTheFirstField();
 
 private:
     void keep(const QString &page, bool dark);
@@ -189,10 +190,27 @@ void TestProbeTransferWizard::keyboardBringsAControlIntoSight()
     QVERIFY(!seen());
     m_wizard.view()->requestActivate();
     QVERIFY(QTest::qWaitForWindowActive(m_wizard.view()));
+    // Tab goes on from the buttons at the bottom, below the page.
+    m_wizard.item("backButton")->forceActiveFocus();
     for (int press = 0; press < 12 && m_wizard.view()->activeFocusItem() != source; ++press)
         QTest::keyClick(m_wizard.view(), Qt::Key_Tab);
     QCOMPARE(m_wizard.view()->activeFocusItem(), source);
     QTRY_VERIFY(seen());
+    m_wizard.close();
+}
+
+// The window opens with the focus on the source system's field, which a reader then reads; Tab goes on to the target.
+void TestProbeTransferWizard::opensOnTheFirstField()
+{
+    QVERIFY(m_wizard.load(QUrl(QStringLiteral("qrc:/probetransfer/probetransfer.qml")), false, QSize(1000, 700)));
+    QTRY_COMPARE(m_wizard.depth(), 1);
+    m_wizard.view()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_wizard.view()));
+    QQuickItem *source = m_wizard.item("Source system");
+    QVERIFY(source);
+    QTRY_COMPARE(m_wizard.view()->activeFocusItem(), source);
+    QTest::keyClick(m_wizard.view(), Qt::Key_Tab);
+    QCOMPARE(m_wizard.view()->activeFocusItem(), m_wizard.item("Target system"));
     m_wizard.close();
 }
 
