@@ -4,6 +4,7 @@ import QtQuick.Layouts
 import datatransfermodel 1.0
 import splunkanalyticstrackingdata 1.0
 import "logic.js" as Logic
+import "qrc:/imports/components/FocusSteps.js" as FocusSteps
 import components
 import constants
 
@@ -47,20 +48,6 @@ Item {
         }
         if (n === 2 && !transferModel.serverComparisonDone)
             transferModel.startServerComparison()
-    }
-
-    // The first step opens on its first field, as a dialog does: a screen reader hears it as the window opens, and
-    // Tab goes on from it rather than from the buttons at the bottom. The focus stays where it is on later steps, so
-    // that a Next pressed twice never lands on a step's own control.
-    function focusFirstField() {
-        const page = stackView.currentItem
-        const first = page ? page.nextItemInFocusChain(true) : null
-        for (let item = first; item; item = item.parent) {
-            if (item === page) {
-                first.forceActiveFocus(Qt.TabFocusReason)
-                return
-            }
-        }
     }
 
     PolyvaneTransferTabView {
@@ -168,6 +155,8 @@ Item {
     }
     Component.onCompleted: {
         usageCounters.incValue(SplunkAnalyticsTrackingData.ProbeTransferOpened)
-        Qt.callLater(frame.focusFirstField)
+        // Only the first step: on later ones the focus stays on Next, so that a Next pressed twice never lands on a
+        // step's own control.
+        Qt.callLater(FocusSteps.focusFirstField, stackView.currentItem)
     }
 }

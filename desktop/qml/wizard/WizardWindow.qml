@@ -3,6 +3,7 @@ import QtQuick.Controls
 import QtQuick.Controls.Universal
 import components
 import constants
+import "qrc:/imports/components/FocusSteps.js" as FocusSteps
 
 // The frame of a wizard: title, one step bubble per page, the current page's body and the buttons that the page
 // drives. Pages move the wizard through their signals; the frame only follows them.
@@ -82,8 +83,12 @@ Rectangle {
             pages[i].parent = body
             pages[i].visible = false
         }
-        if (pages.length > 0)
+        if (pages.length > 0) {
             showPage(0)
+            // Only the first page: on later ones the focus stays on Next, so that a Next pressed twice never lands on
+            // a page's own control.
+            Qt.callLater(FocusSteps.focusFirstField, pages[0])
+        }
     }
 
     onPagesChanged: if (completed) setUpPages()

@@ -427,6 +427,11 @@ void TestTemplateTransfer::wizardPages()
     QVERIFY(!m_wizard.item("backButton")->isVisible());
     QVERIFY(!m_wizard.item("cancelButton")->isVisible());
     QCOMPARE(m_wizard.text("nextButton"), QStringLiteral("Check connection"));
+    // The window opens on the source server's field, which a reader reads as it opens.
+    m_wizard.view()->requestActivate();
+    QVERIFY(QTest::qWaitForWindowActive(m_wizard.view()));
+    QTRY_COMPARE(
+        m_wizard.view()->activeFocusItem(), m_wizard.item("sourceColumn")->property("combo").value<QQuickItem *>());
 
     // The information text opens web links only.
     QQuickItem *information = m_wizard.item("information");
