@@ -100,7 +100,8 @@ void shootGridPart(QCalendarWidget *calendar, QWidget *shown, const QString &par
     else if (part == QLatin1String("weekend day"))
         day = plainDay(calendar, true);
     else if (part == QLatin1String("other month's day"))
-        day = QDate(calendar->yearShown(), calendar->monthShown(), 1).addMonths(1).addDays(1);
+        // The day before the first: the grid always opens on a few days of the month before.
+        day = QDate(calendar->yearShown(), calendar->monthShown(), 1).addDays(-1);
     else if (part == QLatin1String("selected day"))
         day = calendar->selectedDate();
     else if (part == QLatin1String("today"))
