@@ -7,6 +7,7 @@
 #include "support/ThemedGallery.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
@@ -285,6 +286,28 @@ private slots:
         const int standingOut = Contrast::pixelsStandingOut(shot.picture, shot.area, background, 4.5);
         QVERIFY2(standingOut >= 4,
             qPrintable(QStringLiteral("%1 pixels stand out from %2").arg(standingOut).arg(background.name())));
+    }
+
+    // The date edits' pop-up shows its six weeks whole: the rows of the table of days fit inside it.
+    void popUpShowsEveryWeekWhole_data() { ThemedGallery::addThemeRows(); }
+
+    void popUpShowsEveryWeekWhole()
+    {
+        QFETCH(bool, dark);
+        ThemedGallery::Run run(dark);
+        QDateEdit edit(selectedDay());
+        edit.setCalendarPopup(true);
+        useInterfaceDateFormat(&edit);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 6, edit.height() / 2));
+        auto *days = edit.calendarWidget()->findChild<QTableView *>();
+        QVERIFY(QTest::qWaitForWindowExposed(days->window()));
+        QCOMPARE(days->model()->rowCount(), 7);
+        QTRY_VERIFY2(days->verticalHeader()->length() <= days->viewport()->height(),
+            qPrintable(QStringLiteral("rows of %1 px in %2 px")
+                           .arg(days->verticalHeader()->length())
+                           .arg(days->viewport()->height())));
     }
 
     void weekendDaysStayRed_data() { ThemedGallery::addThemedNameRows("calendar", { "date edit", "picker" }); }
