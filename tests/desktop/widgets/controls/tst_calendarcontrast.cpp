@@ -123,18 +123,25 @@ void hover(QWidget *widget)
     QTRY_VERIFY(widget->underMouse());
 }
 
-// The pop-up calendar of a date edit set up as the report form does it.
-void shootDateEditPart(const QString &part, Shot &shot)
+// Opens the pop-up calendar of a date edit set up as the report form does it.
+void openPopUp(QDateEdit &edit)
 {
-    QDateEdit edit(selectedDay());
     edit.setCalendarPopup(true);
     useInterfaceDateFormat(&edit);
     edit.show();
     QVERIFY(QTest::qWaitForWindowExposed(&edit));
     // A click on the drop-down arrow at the right end opens the pop-up.
     QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 6, edit.height() / 2));
+    QVERIFY(QTest::qWaitForWindowExposed(edit.calendarWidget()->window()));
+}
+
+void shootDateEditPart(const QString &part, Shot &shot)
+{
+    QDateEdit edit(selectedDay());
+    openPopUp(edit);
+    if (QTest::currentTestFailed())
+        return;
     QCalendarWidget *calendar = edit.calendarWidget();
-    QVERIFY(QTest::qWaitForWindowExposed(calendar->window()));
     auto *monthButton = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
     auto *yearButton = calendar->findChild<QToolButton *>(QStringLiteral("qt_calendar_yearbutton"));
     const QHash<QString, QString> buttons {
@@ -296,13 +303,10 @@ private slots:
         QFETCH(bool, dark);
         ThemedGallery::Run run(dark);
         QDateEdit edit(selectedDay());
-        edit.setCalendarPopup(true);
-        useInterfaceDateFormat(&edit);
-        edit.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&edit));
-        QTest::mouseClick(&edit, Qt::LeftButton, {}, QPoint(edit.width() - 6, edit.height() / 2));
+        openPopUp(edit);
+        if (QTest::currentTestFailed())
+            return;
         auto *days = edit.calendarWidget()->findChild<QTableView *>();
-        QVERIFY(QTest::qWaitForWindowExposed(days->window()));
         QCOMPARE(days->model()->rowCount(), 7);
         QTRY_VERIFY2(days->verticalHeader()->length() <= days->viewport()->height(),
             qPrintable(QStringLiteral("rows of %1 px in %2 px")
