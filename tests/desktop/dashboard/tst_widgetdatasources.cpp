@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QtTest>
 #include <memory>
@@ -111,6 +112,17 @@ QList<int> counters(const StatusStore &store)
 {
     return { store.up, store.down, store.downAcknowledged, store.downPartial, store.warning, store.unusual,
         store.paused, store.unknown };
+}
+
+// The set syncs of these accounts run on threads of their own, and the end of each one recounts its sets: a burst the
+// test makes is counted alone only once they all rest and their ends have been heard.
+void waitForSetSyncsToRest(const QList<int> &sqlIds)
+{
+    for (int sqlId : sqlIds) {
+        const PolyvaneSetSync *sync = SyncRegistry::polyvaneSetSync(sqlId);
+        QTRY_VERIFY(sync->syncState() == PolyvaneSetSync::SyncState::Finished);
+    }
+    QTest::qWait(300);
 }
 
 } // namespace
@@ -252,7 +264,7 @@ private slots:
         QCOMPARE(counters(sets.statusCounts(0)), before);
         QCOMPARE(counters(combined.statusTotals()), before);
         // The sets' syncs start with the sources (their servers cannot be reached): their end recounts too.
-        QTest::qWait(300);
+        waitForSetSyncsToRest({ B });
         QSignalSpy setCounts(&sets, &WidgetSetDataSource::statusCountsChanged);
         QSignalSpy totals(&combined, &CombinedWidgetDataSource::statusTotalsChanged);
         sensor(B, 101, 5);
@@ -298,18 +310,23 @@ private slots:
         WidgetSetDataSource sets({ m_mixed }, nullptr);
         CombinedWidgetDataSource combined({}, { A, B }, nullptr);
         QCOMPARE(counters(combined.statusTotals()).first(), 110);
-        QTest::qWait(300);
+        waitForSetSyncsToRest({ A, B, C });
         QSignalSpy setCounts(&sets, &WidgetSetDataSource::statusCountsChanged);
         QSignalSpy totals(&combined, &CombinedWidgetDataSource::statusTotalsChanged);
-        account(A)->setValidity(false, VraxError::InvalidPassword);
-        account(B)->setValidity(false, VraxError::InvalidPassword);
-        QTRY_COMPARE(counters(combined.statusTotals()), QList<int>(8, 0));
-        QCOMPARE(counters(sets.statusCounts(0)), QList<int>(8, 0));
-        QTest::qWait(50);
-        QCOMPARE(setCounts.size(), 1);
-        QCOMPARE(totals.size(), 1);
-        account(A)->setValidity(true, VraxError::None);
-        account(B)->setValidity(true, VraxError::None);
+        {
+            // Valid again however the checks end: the functions after this one count these accounts.
+            const auto revalidate = qScopeGuard([] {
+                account(A)->setValidity(true, VraxError::None);
+                account(B)->setValidity(true, VraxError::None);
+            });
+            account(A)->setValidity(false, VraxError::InvalidPassword);
+            account(B)->setValidity(false, VraxError::InvalidPassword);
+            QTRY_COMPARE(counters(combined.statusTotals()), QList<int>(8, 0));
+            QCOMPARE(counters(sets.statusCounts(0)), QList<int>(8, 0));
+            QTest::qWait(50);
+            QCOMPARE(setCounts.size(), 1);
+            QCOMPARE(totals.size(), 1);
+        }
         QTRY_COMPARE(counters(combined.statusTotals()).first(), 110);
     }
 
