@@ -19,10 +19,7 @@ QuickAndDateTimeRangePickerWidget::QuickAndDateTimeRangePickerWidget(const QTime
     setupUi();
     // Until the server has told its zone, the client's own zone stands in for it.
     m_timeZone = serverZone.isValid() ? serverZone : QTimeZone::systemTimeZone();
-    auto *action = new QWidgetAction(m_menu);
-    m_rangeEditor = new DateTimeRangePickerWidget(this);
-    action->setDefaultWidget(m_rangeEditor);
-    m_menu->addAction(action);
+    connect(m_menu, &QMenu::aboutToShow, this, &QuickAndDateTimeRangePickerWidget::rangeEditor);
     connect(m_menu, &QMenu::aboutToHide, this, &QuickAndDateTimeRangePickerWidget::dropDownHidden);
     m_dateButton->setMenu(m_menu);
     setControlAction(m_dateButton, tr("Select a date and time range"));
@@ -75,6 +72,19 @@ void QuickAndDateTimeRangePickerWidget::setInitialRange()
     m_rangeStart.setTimeZone(m_timeZone);
     m_rangeEnd = QDateTime::currentDateTimeUtc();
     m_rangeEnd.setTimeZone(m_timeZone);
+}
+
+// The editor's calendars tell a screen reader of a focused day as they are made, wherever the keyboard is: made with
+// the page, they had the page heard as a table of days instead of by its name.
+DateTimeRangePickerWidget *QuickAndDateTimeRangePickerWidget::rangeEditor()
+{
+    if (!m_rangeEditor) {
+        auto *action = new QWidgetAction(m_menu);
+        m_rangeEditor = new DateTimeRangePickerWidget(this);
+        action->setDefaultWidget(m_rangeEditor);
+        m_menu->addAction(action);
+    }
+    return m_rangeEditor;
 }
 
 void QuickAndDateTimeRangePickerWidget::setClock(std::function<QDateTime()> now)

@@ -41,7 +41,8 @@ public:
     QComboBox *quickRangeCombo() const { return m_quickRangeCombo; }
     QToolButton *dateButton() const { return m_dateButton; }
     QMenu *dropDownMenu() const { return m_menu; }
-    DateTimeRangePickerWidget *rangeEditor() const { return m_rangeEditor; }
+    // Made as the drop-down first opens.
+    DateTimeRangePickerWidget *rangeEditor();
 
 signals:
     void filterRangeChanged();

@@ -5,10 +5,12 @@
 #include "shared/Translation.h"
 
 #include <QHBoxLayout>
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTableView>
 #include <QTimeLine>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -25,6 +27,8 @@ CalendarPickerWidget::CalendarPickerWidget(QWidget *parent)
     , m_fadeTimeLine(new QTimeLine(400, this))
 {
     setupUi();
+    // Made hidden: its first days are set before anything shows it.
+    followDaysInTable(false);
     setLocale(m_locale);
     setMouseTracking(true);
 
@@ -111,6 +115,27 @@ void CalendarPickerWidget::setupUi()
     inner->addWidget(m_stackedWidget);
     outer->addLayout(inner);
     setWindowTitle(QString());
+}
+
+// Qt's table of days tells a screen reader that its day has the focus each time the day changes, shown or not: pickers
+// made or given their dates in a closed drop-down had a page heard as a table of days ("27. 28. 29. ...") instead of
+// the control the keyboard was on. The table hears of its days only while the picker is shown; it draws the days it
+// holds as it shows.
+void CalendarPickerWidget::followDaysInTable(bool follow)
+{
+    m_calendar->findChild<QTableView *>()->selectionModel()->blockSignals(!follow);
+}
+
+void CalendarPickerWidget::showEvent(QShowEvent *event)
+{
+    followDaysInTable(true);
+    QWidget::showEvent(event);
+}
+
+void CalendarPickerWidget::hideEvent(QHideEvent *event)
+{
+    followDaysInTable(false);
+    QWidget::hideEvent(event);
 }
 
 bool CalendarPickerWidget::isYearViewShown() const

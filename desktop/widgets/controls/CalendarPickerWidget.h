@@ -62,9 +62,12 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
 
 private:
     void setupUi();
+    void followDaysInTable(bool follow);
     void computeMonthCells();
     int monthCellAt(const QPoint &point) const;
     bool canShowNextYear() const;

@@ -1,6 +1,10 @@
 #include "desktop/dashboard/NavigationMulticoreWidget.h"
 #include "desktop/storage/LocalDatabaseFixture.h"
+#include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 #include "desktop/widgets/UiHelpers.h"
+#include "desktop/widgets/controls/CalendarPickerWidget.h"
+#include "desktop/widgets/controls/CustomCalendarWidget.h"
+#include "desktop/widgets/controls/DateTimeRangePickerWidget.h"
 #include "desktop/widgets/controls/SearchLineEdit.h"
 #include "desktop/windows/PolyvaneWindow.h"
 #include "shared/AppSettings.h"
@@ -9,8 +13,12 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QDateTimeEdit>
 #include <QItemSelectionModel>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableView>
+#include <QTimeZone>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -26,6 +34,17 @@ void hear(QAccessibleEvent *event)
         focusTold.append(event->object());
     else if (event->type() == QAccessible::Selection)
         selectionTold.append(event->object());
+}
+
+// Shows the window, active, with the keyboard on the button.
+bool showWithTheFocusOn(QWidget &window, QPushButton *button)
+{
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return false;
+    button->setFocus();
+    return QTest::qWaitFor([button] { return button->hasFocus(); });
 }
 
 } // namespace
@@ -61,11 +80,7 @@ private slots:
         auto *layout = new QVBoxLayout(&window);
         auto *button = new QPushButton(QStringLiteral("Favorites"), &window);
         layout->addWidget(button);
-        window.show();
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        button->setFocus();
-        QTRY_VERIFY(button->hasFocus());
+        QVERIFY(showWithTheFocusOn(window, button));
 
         auto *box = new QComboBox(&window);
         setComboBoxName(box, QStringLiteral("Graph period"));
@@ -85,6 +100,55 @@ private slots:
         box->setCurrentIndex(0);
         QTRY_VERIFY(selectionTold.contains(box));
         QCOMPARE(box->view()->currentIndex(), box->model()->index(0, 0));
+    }
+
+    // A range picker waits in a closed drop-down of its page, and its calendars' tables of days tell a reader of a
+    // focused day as they are made or given a day, wherever the keyboard is: Orca read "table with 7 rows 7 columns
+    // 27. 28. ..." as the Logs page opened, not the page's name. They tell nothing while the drop-down is closed, and
+    // open on the days they were given.
+    void aClosedRangePickerTakesNoFocusToAReader()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *button = new QPushButton(QStringLiteral("Logs"), &window);
+        layout->addWidget(button);
+        QVERIFY(showWithTheFocusOn(window, button));
+        const auto toldNoFocus = [button] {
+            QTest::qWait(200);
+            return button->hasFocus() && focusTold.isEmpty();
+        };
+
+        focusTold.clear();
+        auto *picker = new QuickAndDateTimeRangePickerWidget(QTimeZone::utc(), &window);
+        layout->addWidget(picker);
+        picker->show();
+        QVERIFY2(toldNoFocus(), "made with its page");
+
+        QMenu *dropDown = picker->dropDownMenu();
+        dropDown->popup(window.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(dropDown->isVisible());
+        dropDown->hide();
+        // The keyboard goes back to the button as the drop-down closes, which the reader hears.
+        QTRY_VERIFY(button->hasFocus());
+        QTest::qWait(200);
+        focusTold.clear();
+        const QDate start = QDate::currentDate().addDays(-20);
+        picker->rangeEditor()->startEdit()->setDate(start);
+        QVERIFY2(toldNoFocus(), "given a day while closed");
+
+        dropDown->popup(window.mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(dropDown->isVisible());
+        const auto *calendar = picker->rangeEditor()->findChild<CalendarPickerWidget *>();
+        const auto *days = calendar->calendar()->findChild<QTableView *>();
+        QCOMPARE(calendar->selectedDate(), start);
+        QCOMPARE(days->currentIndex().data().toInt(), start.day());
+        QCOMPARE(days->selectionModel()->selectedIndexes(), QModelIndexList { days->currentIndex() });
+        // Open, a new day is told again.
+        focusTold.clear();
+        picker->rangeEditor()->startEdit()->setDate(start.addDays(1));
+        QTRY_VERIFY(focusTold.contains(days));
+        QCOMPARE(days->currentIndex().data().toInt(), start.addDays(1).day());
+        dropDown->hide();
     }
 
     // The Find key reaches the Polyvane window's search field only where the field is shown. On the dashboard a
