@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
+#include <QWidgetAction>
 #include <QWindow>
 
 namespace {
@@ -70,8 +71,16 @@ void KeyboardMenuFocus::activateFirstEntry(QMenu *menu)
     QTimer::singleShot(0, menu, [menu] {
         if (!menu->isVisible() || menu->activeAction())
             return;
-        if (QAction *first = firstEntry(menu))
-            menu->setActiveAction(first);
+        QAction *first = firstEntry(menu);
+        if (!first)
+            return;
+        menu->setActiveAction(first);
+        // An entry that is a control (a picker, a check box) takes the keyboard, as when the keyboard reaches it
+        // in the menu: a picker opened by Space had the keyboard nowhere, and a screen reader read nothing of it.
+        const auto *control = qobject_cast<QWidgetAction *>(first);
+        QWidget *widget = control ? control->defaultWidget() : nullptr;
+        if (widget && widget->isVisible() && widget->focusPolicy() != Qt::NoFocus)
+            widget->setFocus(Qt::TabFocusReason);
     });
 }
 

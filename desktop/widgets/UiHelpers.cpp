@@ -498,6 +498,23 @@ void chainTabStops(const QList<QWidget *> &stops)
 
 } // namespace
 
+bool focusNextControlWithin(QWidget *container, bool next)
+{
+    QWidget *current = QApplication::focusWidget();
+    if (!current || !container->isAncestorOf(current))
+        return false;
+    const auto takesTab = [container](const QWidget *widget) {
+        return container->isAncestorOf(widget) && widget->isVisibleTo(container) && widget->isEnabled()
+            && (widget->focusPolicy() & Qt::TabFocus) && !widget->focusProxy();
+    };
+    QWidget *candidate = current;
+    do
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+    while (candidate != current && !takesTab(candidate));
+    candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void orderTabStopsByLayout(QWidget *page)
 {
     if (!page->layout())

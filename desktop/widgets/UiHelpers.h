@@ -154,6 +154,11 @@ QRect firstWindowGeometry(const QRect &available, const QSize &ownSize);
 // Takes every item out of the layout, deleting nested layouts, widgets and the items themselves.
 void clearLayout(QLayout *layout);
 
+// Moves the keyboard to the next (or previous) control of the container's own Tab order, round from its last control
+// to its first; true when the container holds the focus. A container in a drop-down menu walks its own controls so:
+// the menu takes Tab for its entries, of which the container is a single one.
+bool focusNextControlWithin(QWidget *container, bool next);
+
 // Puts the Tab order of the page's controls back into the order of its layout, from its first item to its last.
 // Controls added after the page was built (rows that load later) join the window's Tab order at its end, behind the
 // controls shown below them and the window's own buttons.

@@ -2,9 +2,11 @@
 #include "shared/KeyboardMenuFocus.h"
 #include "support/TestEnvironment.h"
 
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWidgetAction>
 #include <QtTest>
 
 namespace {
@@ -93,6 +95,27 @@ private slots:
         });
         QTest::keyClick(menus.button, Qt::Key_Space);
         QCOMPARE(active, entryOf(menus.buttonMenu, QStringLiteral("Rename...")));
+    }
+
+    // A button's menu whose first entry is a control (a date range drop-down) gives that control the keyboard.
+    void aControlFirstInTheMenuTakesTheKeyboard()
+    {
+        MenuWindow menus;
+        QVERIFY(QTest::qWaitForWindowActive(&menus.window));
+        auto *field = new QLineEdit;
+        auto *control = new QWidgetAction(menus.buttonMenu);
+        control->setDefaultWidget(field);
+        menus.buttonMenu->insertAction(menus.buttonMenu->actions().constFirst(), control);
+        menus.button->setFocus(Qt::TabFocusReason);
+        QWidget *focused = nullptr;
+        QTimer::singleShot(0, menus.buttonMenu, [&] {
+            QTest::qWaitFor([&] { return menus.buttonMenu->activeAction() != nullptr; });
+            QTest::qWait(20);
+            focused = QApplication::focusWidget();
+            menus.buttonMenu->close();
+        });
+        QTest::keyClick(menus.button, Qt::Key_Space);
+        QCOMPARE(focused, field);
     }
 
     // Opened by a click, the menu marks no entry: none is chosen under a pointer that may point elsewhere.

@@ -1,8 +1,10 @@
 #include "DateTimePickerWidget.h"
 
 #include "CalendarPickerWidget.h"
+#include "CustomCalendarWidget.h"
 #include "CustomToolButton.h"
 #include "TimePickerWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -30,6 +32,14 @@ DateTimePickerWidget::DateTimePickerWidget(QWidget *parent)
     connect(
         m_calendarWidget, &CalendarPickerWidget::selectionChangedInCalendar, this, &DateTimePickerWidget::dateChanged);
     connect(m_timeWidget, &TimePickerWidget::timeChanged, this, &DateTimePickerWidget::timeChanged);
+    // Opened from the keyboard, a drop-down holding the picker gives it the keyboard, which goes to its days.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_calendarWidget->calendar());
+}
+
+bool DateTimePickerWidget::focusNextPrevChild(bool next)
+{
+    return focusNextControlWithin(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 void DateTimePickerWidget::setDateTime(const QDateTime &dateTime)

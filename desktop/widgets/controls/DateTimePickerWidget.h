@@ -42,6 +42,9 @@ private slots:
     void dateChanged(const QDate &date);
     void timeChanged(const QTime &time);
 
+protected:
+    bool focusNextPrevChild(bool next) override;
+
 private:
     QDate m_date;
     QTime m_time;

@@ -3,6 +3,7 @@
 #include "CalendarPickerWidget.h"
 #include "InterfaceDateFormat.h"
 #include "TimePickerWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QDateTimeEdit>
 #include <QHBoxLayout>
@@ -155,6 +156,16 @@ void DateTimeRangePickerWidget::setupUi()
 
     m_startDateTimeLabel->setText(tr("Start Date"));
     m_endDateTimeLabel->setText(tr("End Date"));
+    m_startDateTimeLabel->setBuddy(m_dateTimeEditStart);
+    m_endDateTimeLabel->setBuddy(m_dateTimeEditEnd);
+    // Opened from the keyboard, a drop-down holding the picker gives it the keyboard, which goes to its first field.
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_dateTimeEditStart);
+}
+
+bool DateTimeRangePickerWidget::focusNextPrevChild(bool next)
+{
+    return focusNextControlWithin(this, next) || QWidget::focusNextPrevChild(next);
 }
 
 QDateTime DateTimeRangePickerWidget::currentStartDateTime() const

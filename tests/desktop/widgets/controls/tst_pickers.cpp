@@ -8,11 +8,29 @@
 #include "shared/AppSettings.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QDateTimeEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QTableView>
+#include <QWidgetAction>
 #include <QtTest>
 
 namespace {
+
+// Opens the drop-down holding the picker as its one entry, with the keyboard on the picker, as a drop-down opened by
+// Space does.
+bool openWithTheKeyboardOn(QMenu &dropDown, QWidget *picker)
+{
+    auto *entry = new QWidgetAction(&dropDown);
+    entry->setDefaultWidget(picker);
+    dropDown.addAction(entry);
+    dropDown.popup(QPoint(0, 0));
+    if (!QTest::qWaitForWindowExposed(&dropDown))
+        return false;
+    picker->setFocus(Qt::TabFocusReason);
+    return true;
+}
 QStringList numbers(int from, int to)
 {
     QStringList values;
@@ -414,6 +432,48 @@ private slots:
         QCOMPARE(range.startCalendar()->selectedDate(), today.addDays(-7));
         QCOMPARE(range.endCalendar()->selectedDate(), today);
         QVERIFY(!range.isChangedByPicker());
+    }
+
+    // In a drop-down menu the picker takes the keyboard on its start date, and Tab walks its own fields, round: the
+    // menu took Tab for its single entry, and the keyboard could reach none of the picker's fields.
+    void rangePickerInADropDownWalksItsOwnFields()
+    {
+        QMenu dropDown;
+        auto *range = new DateTimeRangePickerWidget;
+        QVERIFY(openWithTheKeyboardOn(dropDown, range));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(range->startEdit()));
+
+        // Past the start's last part, Tab goes on to the end date; Shift+Tab from there goes back.
+        range->startEdit()->setCurrentSectionIndex(range->startEdit()->sectionCount() - 1);
+        QTest::keyClick(range->startEdit(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(range->endEdit()));
+        range->endEdit()->setCurrentSectionIndex(0);
+        QTest::keyClick(range->endEdit(), Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(range->startEdit()));
+        // Before the first field, the last of the picker's own.
+        range->startEdit()->setCurrentSectionIndex(0);
+        QTest::keyClick(range->startEdit(), Qt::Key_Backtab);
+        QWidget *last = QApplication::focusWidget();
+        QVERIFY(last && range->isAncestorOf(last) && last != range->startEdit());
+        QTest::keyClick(last, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(range->startEdit()));
+        dropDown.close();
+    }
+
+    // The date and time picker of the pause dialog's drop-down takes the keyboard on its days, and Tab stays among its
+    // own controls.
+    void dateTimePickerInADropDownTakesTheKeyboard()
+    {
+        QMenu dropDown;
+        auto *picker = new DateTimePickerWidget;
+        QVERIFY(openWithTheKeyboardOn(dropDown, picker));
+        QWidget *days = picker->findChild<CustomCalendarWidget *>()->findChild<QTableView *>();
+        QTRY_COMPARE(QApplication::focusWidget(), days);
+        for (int step = 0; step < 12; ++step) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QVERIFY2(picker->isAncestorOf(QApplication::focusWidget()), qPrintable(QString::number(step)));
+        }
+        dropDown.close();
     }
 
     void rangeKeepsItsDatesInOrder()
