@@ -1,6 +1,7 @@
 #include "KeyboardMenuFocus.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QMenu>
 #include <QTimer>
@@ -33,6 +34,11 @@ bool KeyboardMenuFocus::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::KeyPress:
         m_lastInputFromKeyboard = true;
+        break;
+    case QEvent::ContextMenu:
+        // The window system hands over the Menu key's request for a context menu ahead of the key itself.
+        if (static_cast<QContextMenuEvent *>(event)->reason() == QContextMenuEvent::Keyboard)
+            m_lastInputFromKeyboard = true;
         break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseMove:

@@ -2,6 +2,7 @@
 #include "shared/KeyboardMenuFocus.h"
 #include "support/TestEnvironment.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -133,6 +134,21 @@ private slots:
         QTRY_VERIFY(menus.contextMenu->isVisible());
         QTest::qWait(50);
         QCOMPARE(menus.contextMenu->activeAction(), nullptr);
+        menus.contextMenu->close();
+    }
+
+    // The Menu key's request for a context menu comes ahead of the key itself: after a click, the menu it opens is
+    // still a menu opened from the keyboard (it had opened on no entry when the pointer had last been used).
+    void theMenuKeyAfterAClickOpensOnTheFirstEntry()
+    {
+        MenuWindow menus;
+        QVERIFY(QTest::qWaitForWindowActive(&menus.window));
+        menus.list->setFocus(Qt::TabFocusReason);
+        QTest::mouseClick(menus.list, Qt::LeftButton, Qt::NoModifier, QPoint(20, 20));
+        QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), menus.list->mapToGlobal(QPoint()));
+        QCoreApplication::sendEvent(menus.list, &request);
+        QTRY_VERIFY(menus.contextMenu->isVisible());
+        QTRY_COMPARE(menus.contextMenu->activeAction(), menus.firstChoice);
         menus.contextMenu->close();
     }
 
