@@ -4,19 +4,12 @@
 #include "PriorityWidget.h"
 
 PriorityAccessible::PriorityAccessible(PriorityWidget *widget)
-    : QAccessibleWidget(widget, QAccessible::Slider)
+    : StepValueAccessible(widget, QAccessible::Slider)
 { }
 
 void PriorityAccessible::install()
 {
     installAccessibleFactory(accessibleFactory<PriorityAccessible, PriorityWidget>);
-}
-
-void *PriorityAccessible::interface_cast(QAccessible::InterfaceType type)
-{
-    if (type == QAccessible::ValueInterface)
-        return static_cast<QAccessibleValueInterface *>(this);
-    return QAccessibleWidget::interface_cast(type);
 }
 
 QString PriorityAccessible::text(QAccessible::Text type) const
@@ -51,11 +44,6 @@ QVariant PriorityAccessible::maximumValue() const
 QVariant PriorityAccessible::minimumValue() const
 {
     return PriorityWidget::LowestPriority;
-}
-
-QVariant PriorityAccessible::minimumStepSize() const
-{
-    return 1;
 }
 
 PriorityWidget *PriorityAccessible::priorityWidget() const

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QAccessibleWidget>
+#include "desktop/widgets/StepValueAccessible.h"
 
 class PriorityWidget;
 
 // A priority's stars as a screen reader reads them: a slider named "Priority" whose value is the number of full
 // stars, from 1 to 5, which a reader can also set where the stars are editable.
-class PriorityAccessible : public QAccessibleWidget, public QAccessibleValueInterface
+class PriorityAccessible : public StepValueAccessible
 {
 public:
     explicit PriorityAccessible(PriorityWidget *widget);
@@ -14,7 +14,6 @@ public:
     // Makes every priority widget answer with this interface; safe to call more than once.
     static void install();
 
-    void *interface_cast(QAccessible::InterfaceType type) override;
     QString text(QAccessible::Text type) const override;
     QAccessible::State state() const override;
 
@@ -22,7 +21,6 @@ public:
     void setCurrentValue(const QVariant &value) override;
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
-    QVariant minimumStepSize() const override;
 
 private:
     PriorityWidget *priorityWidget() const;

@@ -1,5 +1,8 @@
 #include "InfiniteScrollingWidget.h"
 
+#include "WheelAccessible.h"
+
+#include <QAccessible>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,6 +20,7 @@ InfiniteScrollingWidget::InfiniteScrollingWidget(QWidget *parent)
     , m_timeLine(new QTimeLine(100, this))
     , m_repeatTimer(new QTimer(this))
 {
+    WheelAccessible::install();
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("InfiniteScrollingWidget"));
     resize(124, 108);
@@ -72,6 +76,24 @@ void InfiniteScrollingWidget::setSelectedItem(int item)
     update();
 }
 
+void InfiniteScrollingWidget::choose(int index)
+{
+    if (m_animating)
+        completeAnimation();
+    setSelectedItem(index);
+    reportValue();
+}
+
+void InfiniteScrollingWidget::reportValue()
+{
+    if (m_values.isEmpty())
+        return;
+    // The user's choice: a screen reader on the wheel says the value it came to.
+    QAccessibleValueChangeEvent told(this, currentValue().toInt());
+    QAccessible::updateAccessibility(&told);
+    emit valueChanged(currentValue());
+}
+
 QRectF InfiniteScrollingWidget::rowRect(int top) const
 {
     return QRectF(0, top, width(), height() / 6);
@@ -122,8 +144,7 @@ void InfiniteScrollingWidget::finishedAnimation()
     }
     update();
     m_animating = false;
-    if (!m_values.isEmpty())
-        emit valueChanged(currentValue());
+    reportValue();
 }
 
 void InfiniteScrollingWidget::completeAnimation()

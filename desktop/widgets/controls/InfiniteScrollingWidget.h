@@ -33,6 +33,9 @@ public:
     void setInvertedWheel(bool inverted);
     bool invertedWheel() const { return m_invertedWheel; }
 
+    // Makes the value at that index the current one, as a step of the user's does.
+    void choose(int index);
+
 public slots:
     void setSelectedItem(int item);
 
@@ -61,6 +64,7 @@ private:
     void layOut();
     void step(int direction);
     void completeAnimation();
+    void reportValue();
     void repeatTick();
     QRectF rowRect(int top) const;
 

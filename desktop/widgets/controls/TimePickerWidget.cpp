@@ -55,6 +55,8 @@ InfiniteScrollingWidget *TimePickerWidget::addWheelColumn(QLayout *row, const QS
     wheel->setMinimumSize(150, 120);
     wheel->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     wheel->setFocusPolicy(Qt::StrongFocus);
+    // The label names the wheel for a screen reader.
+    label->setBuddy(wheel);
     column->addWidget(label);
     column->addWidget(wheel);
     static_cast<QBoxLayout *>(row)->addLayout(column);

@@ -8,6 +8,7 @@
 #include "shared/AppSettings.h"
 #include "support/TestEnvironment.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QMenu>
@@ -15,6 +16,7 @@
 #include <QTableView>
 #include <QWidgetAction>
 #include <QtTest>
+#include <tuple>
 
 namespace {
 
@@ -159,6 +161,35 @@ private slots:
         QTest::qWait(200);
         QCOMPARE(changed.count(), 1);
         QCOMPARE(wheel.currentValue(), QStringLiteral("01"));
+    }
+
+    // A screen reader reads a time picker's wheels as spin buttons named by their labels, with the middle row's value:
+    // Tab reached them in a drop-down, and a reader said nothing of either.
+    void timePickerWheelsAreReadByNameAndValue()
+    {
+        useLocale(QStringLiteral("de_DE"));
+        TimePickerWidget picker;
+        picker.parentTimeValuesChanged(QTime(14, 5));
+        const auto *hours = picker.findChild<InfiniteScrollingWidget *>(QStringLiteral("hourWidget"));
+        const auto *minutes = picker.findChild<InfiniteScrollingWidget *>(QStringLiteral("minuteWidget"));
+        for (const auto &[wheel, name, value] :
+            { std::make_tuple(hours, "Hour", "14"), std::make_tuple(minutes, "Minutes", "05") }) {
+            QAccessibleInterface *read
+                = QAccessible::queryAccessibleInterface(const_cast<InfiniteScrollingWidget *>(wheel));
+            QVERIFY(read);
+            QCOMPARE(read->role(), QAccessible::SpinBox);
+            QCOMPARE(read->text(QAccessible::Name), QString::fromLatin1(name));
+            QCOMPARE(read->text(QAccessible::Value), QString::fromLatin1(value));
+        }
+        // A reader sets a wheel as a step would: the picker's time follows.
+        QSignalSpy changed(&picker, &TimePickerWidget::timeChanged);
+        QAccessibleInterface *read
+            = QAccessible::queryAccessibleInterface(const_cast<InfiniteScrollingWidget *>(hours));
+        read->valueInterface()->setCurrentValue(9);
+        QCOMPARE(read->text(QAccessible::Value), QStringLiteral("9"));
+        QCOMPARE(read->valueInterface()->maximumValue().toInt(), 23);
+        QTRY_COMPARE(changed.count(), 1);
+        QCOMPARE(changed.first().first().toTime(), QTime(9, 5));
     }
 
     void holdingTheTopEdgeRepeats()
