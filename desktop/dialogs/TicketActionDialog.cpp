@@ -32,7 +32,7 @@ namespace {
 QStandardItem *userGroupComboItem(const QString &text, const QString &kind)
 {
     auto *item = new QStandardItem(text);
-    item->setData(kind, Qt::AccessibleDescriptionRole);
+    item->setData(kind, userGroupRowRole);
     return item;
 }
 

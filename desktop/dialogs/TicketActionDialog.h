@@ -22,6 +22,9 @@ class VraxListView;
 
 // The role of an assignee entry that holds its kind (UserGroup::User or UserGroup::Group).
 constexpr int userGroupKindRole = Qt::UserRole + 1;
+// The role of an assignee list's row that tells its popup how to draw it: "parent" for a section's header, "child"
+// for an entry under it. Not the accessible description, which a screen reader reads after each entry.
+constexpr int userGroupRowRole = Qt::UserRole + 2;
 // Appends a section to an assignee list: a bold header that cannot be chosen, then one entry per user or group
 // with its id and kind. The four trailing spaces of each name leave room for the entries' indent in the popup.
 void appendUserGroupSection(const QString &title, const QList<UserGroup *> &entries, QStandardItemModel *model);

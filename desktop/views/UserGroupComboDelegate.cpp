@@ -1,12 +1,16 @@
 #include "desktop/views/UserGroupComboDelegate.h"
 
+#include "desktop/dialogs/TicketActionDialog.h"
+
 #include <QPainter>
 
 namespace {
 
+// Qt's combo box marks its separators in the accessible description; the assignee lists mark their rows apart.
 QString entryKind(const QModelIndex &index)
 {
-    return index.data(Qt::AccessibleDescriptionRole).toString();
+    const QString separator = index.data(Qt::AccessibleDescriptionRole).toString();
+    return separator == QLatin1String("separator") ? separator : index.data(userGroupRowRole).toString();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "desktop/dialogs/TicketActionDialog.h"
 #include "desktop/model/ObjectRoles.h"
 #include "desktop/model/RAMObjectDataStorage.h"
 #include "desktop/records/PGDObject.h"
@@ -150,6 +151,31 @@ private slots:
         const QImage image = render(delegate, option, model.index(0, 0));
         QCOMPARE(image.pixelColor(20, 4).rgb(), dark.rgb());
         QVERIFY(image.pixelColor(20, 1).rgb() != dark.rgb());
+    }
+
+    // An entry under a group's header is drawn indented, told apart by its row's kind.
+    void userGroupEntryIsIndented()
+    {
+        QWidget host;
+        UserGroupComboDelegate delegate(&host);
+        QStandardItemModel model(2, 1);
+        for (int row = 0; row < 2; ++row)
+            model.setData(model.index(row, 0), QStringLiteral("Members"), Qt::DisplayRole);
+        model.setData(model.index(1, 0), QStringLiteral("child"), userGroupRowRole);
+        const QStyleOptionViewItem option = cellOption(&host, QSize(160, 20));
+        const auto firstInk = [&](const QModelIndex &index) {
+            const QImage image = render(delegate, option, index);
+            for (int x = 0; x < image.width(); ++x) {
+                for (int y = 0; y < image.height(); ++y) {
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return x;
+                }
+            }
+            return -1;
+        };
+        const int plain = firstInk(model.index(0, 0));
+        QVERIFY(plain >= 0);
+        QVERIFY(firstInk(model.index(1, 0)) > plain);
     }
 
     void classicTreeStatusBoxes()

@@ -174,6 +174,10 @@ private slots:
             entries.append(combo(view, QStringLiteral("userComboBox"))->itemText(row).trimmed());
         QCOMPARE(entries.mid(0, 5), QStringList({ "User Groups", "Administrators", "Users", "Me", "Anyone" }));
         QVERIFY(!entries.contains(QStringLiteral("Guests")));
+        // A screen reader reads an entry's description after it: the rows' kinds for the popup are none ("Anyone
+        // child." was heard).
+        for (int row = 0; row < combo(view, QStringLiteral("userComboBox"))->count(); ++row)
+            QVERIFY(combo(view, QStringLiteral("userComboBox"))->itemData(row, Qt::AccessibleDescriptionRole).isNull());
         QTRY_VERIFY(ticketRows(table(view)->model()) > 0);
         for (int row = 0; row < ticketRows(table(view)->model()); ++row) {
             const Ticket *ticket = table(view)->model()->index(row, 0).data(ObjectRoles::ObjectRole).value<Ticket *>();
