@@ -45,6 +45,19 @@ NavigationWidget *paneOnDevices(QWidget &window)
     return open ? pane : nullptr;
 }
 
+// The same pane in an active window, with the keyboard on Devices.
+NavigationWidget *activePaneOnDevices(QWidget &window)
+{
+    NavigationWidget *pane = paneOnDevices(window);
+    if (!pane)
+        return nullptr;
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window, TestWaits::bound))
+        return nullptr;
+    child(*pane, "devicesButton")->setFocus(Qt::TabFocusReason);
+    return pane;
+}
+
 const char *const mainButtons[] = { "devicesButton", "librariesButton", "sensorsButton", "alarmsButton", "mapsButton",
     "reportsButton", "logsButton", "ticketsButton", "toolsButton" };
 
@@ -260,11 +273,8 @@ private slots:
         QFETCH(QString, focused);
         QFETCH(QString, chosen);
         QWidget window;
-        NavigationWidget *pane = paneOnDevices(window);
+        NavigationWidget *pane = activePaneOnDevices(window);
         QVERIFY(pane);
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window, TestWaits::bound));
-        child(*pane, "devicesButton")->setFocus(Qt::TabFocusReason);
         for (const QByteArray &key : keys) {
             QTest::keyClick(QApplication::focusWidget(), key == "Down" ? Qt::Key_Down : Qt::Key_Up);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -277,6 +287,23 @@ private slots:
         }
         QCOMPARE(QApplication::focusWidget()->objectName(), focused);
         QCOMPARE(checkedButtons(*pane), QList<QToolButton *> { child(*pane, qPrintable(chosen)) });
+    }
+
+    // A clicked entry takes the keyboard, and the arrow keys go on from it: after a click on Libraries, Down went on
+    // from the entry the keyboard had been on before (Devices, to All Objects).
+    void arrowKeysGoOnFromAClickedEntry()
+    {
+        QWidget window;
+        NavigationWidget *pane = activePaneOnDevices(window);
+        QVERIFY(pane);
+        QToolButton *libraries = child(*pane, "librariesButton");
+        QTest::mouseClick(libraries, Qt::LeftButton, {}, libraries->rect().center());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(libraries));
+        QTest::keyClick(libraries, Qt::Key_Down);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QList<QToolButton *> below = entriesBelow(*pane, "librariesButton");
+        QVERIFY(!below.isEmpty());
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(below.first()));
     }
 
     void ticketBadge_data()
