@@ -125,9 +125,6 @@ QToolButton *NavigationWidget::addButton(
     button->setIcon(themedIcon(icon));
     button->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     button->setCheckable(true);
-    // A clicked entry takes the keyboard too, as an entry of a list does: Up and Down go on from the page shown, not
-    // from the entry the keyboard had been on before the click.
-    button->setFocusPolicy(Qt::StrongFocus);
     setNavigationEntry(button);
     m_buttonGroup->addButton(button);
     layout->addWidget(button);

@@ -233,6 +233,9 @@ void keepMovedCurrentInView(QAbstractItemView *view)
 void setNavigationEntry(QAbstractButton *button)
 {
     registerInterfaceOnce<NavigationEntryAccessible>(button);
+    // A clicked entry takes the keyboard too, as an entry of a list does: the keys go on from the page shown, not from
+    // the entry the keyboard had been on before the click.
+    button->setFocusPolicy(Qt::StrongFocus);
 }
 
 void setDisclosureButton(QAbstractButton *button)

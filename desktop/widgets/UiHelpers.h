@@ -99,7 +99,8 @@ template<typename MessageField> void setMessageHint(MessageField *field, const Q
 // value as the name.
 void setComboBoxName(QComboBox *comboBox, const QString &name);
 
-// A checkable button of a navigation column, read by a screen reader as a tab rather than as a check box.
+// A checkable button of a navigation column, read by a screen reader as a tab rather than as a check box, which a
+// click gives the keyboard.
 void setNavigationEntry(QAbstractButton *button);
 
 // A checkable button that opens and closes a section, read by a screen reader as a button that is expanded or
