@@ -22,13 +22,14 @@ void hideEveryItem(QQuickWindow *window, QObject *root)
     if (!window || !window->contentItem())
         return;
     // The content item holds the page and the overlay that the pop-ups show in; items that a control keeps for
-    // later (a closed pop-up's, a delegate's) hang in the object tree alone.
+    // later (a closed pop-up's, a delegate's) hang in the object tree alone, and the delegates of a view in a closed
+    // pop-up in the item tree alone, under the view.
     hideTree(window->contentItem());
     for (QObject *owner : { static_cast<QObject *>(window), root }) {
         if (!owner)
             continue;
         for (QQuickItem *item : owner->findChildren<QQuickItem *>())
-            item->setVisible(false);
+            hideTree(item);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "desktop/dashboard/MultiServerSearchResultModel.h"
 #include "desktop/dashboard/PolyvaneSearchController.h"
 #include "desktop/dashboard/PolyvaneSearchPage.h"
+#include "desktop/dashboard/QuickSceneTeardown.h"
 #include "support/ApplicationTestMain.h"
 #include "support/KeptPicture.h"
 #include "support/SimulatedServerSet.h"
@@ -29,6 +30,33 @@ QStringList texts(QQuickItem *root)
     return found;
 }
 
+// Every item of the scene, those that hang in the item tree alone (a view's delegates) too.
+QList<QQuickItem *> everyItem(QQuickWindow *window, QObject *root)
+{
+    QList<QQuickItem *> found;
+    QList<QQuickItem *> next = root->findChildren<QQuickItem *>();
+    next << window->contentItem() << window->findChildren<QQuickItem *>();
+    while (!next.isEmpty()) {
+        QQuickItem *item = next.takeLast();
+        if (found.contains(item))
+            continue;
+        found << item;
+        next << item->childItems();
+    }
+    return found;
+}
+
+// Shows the page with the results of a full search for "Probe".
+bool showResults(PolyvaneSearchPage &page, PolyvaneSearchController &controller)
+{
+    page.resize(1200, 800);
+    page.show();
+    if (!QTest::qWaitForWindowExposed(&page))
+        return false;
+    controller.startFullSearch({ QStringLiteral("Probe"), {} });
+    return QTest::qWaitFor([&controller] { return controller.devicesModel()->rowCount() > 0; });
+}
+
 } // namespace
 
 class tst_PolyvaneSearchPage : public QObject
@@ -51,10 +79,7 @@ private slots:
     {
         PolyvaneSearchController controller;
         PolyvaneSearchPage page(&controller);
-        page.resize(1200, 800);
-        page.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&page));
-        controller.startFullSearch({ QStringLiteral("Probe"), {} });
+        QVERIFY(showResults(page, controller));
         const int devices = m_servers.countNamed(QStringLiteral("Probe"), VraxSim::NodeKind::Device);
         QVERIFY(devices > 0);
         QTRY_COMPARE(controller.devicesModel()->rowCount(), devices);
@@ -96,6 +121,25 @@ private slots:
         QTRY_COMPARE(focusedRole(), QAccessible::Dialog);
         QTest::keyClick(&page, Qt::Key_Tab);
         QTRY_VERIFY(page.quickWindow()->activeFocusItem()->inherits("QQuickCheckBox"));
+    }
+
+    // A scene ends with every item hidden, so that no item counts as shown again as its parent lets it go (which a
+    // screen reader is told of, and which ended the client as it quit after a search): the check boxes of the
+    // filters' lists too, made as the results come and kept in the closed pop-ups.
+    void anEndedSceneShowsNoItemAgain()
+    {
+        PolyvaneSearchController controller;
+        PolyvaneSearchPage page(&controller);
+        QVERIFY(showResults(page, controller));
+        QQuickWindow *window = page.quickWindow();
+        QuickSceneTeardown::hideEveryItem(window, page.rootObject());
+        const QList<QQuickItem *> items = everyItem(window, page.rootObject());
+        QVERIFY(std::any_of(
+            items.cbegin(), items.cend(), [](const QQuickItem *item) { return item->inherits("QQuickCheckBox"); }));
+        for (QQuickItem *item : items) {
+            item->setParentItem(nullptr);
+            QVERIFY2(!item->isVisible(), item->metaObject()->className());
+        }
     }
 
     void aFullSearchFillsThePage_data() { ThemedGallery::addThemeRows(); }
