@@ -6,7 +6,8 @@
 # opened from the server window's Servers menu) or "pages" (that window's pages changed with the keyboard, back and
 # forth, the whole window read after every change, then the client ended with Ctrl+Q: it must end by itself, not on
 # a signal) or "orca" (the same page changes heard through the Orca screen reader, whose speech is written to
-# BUILD/outside-orca/spoken.txt: each step must name the page tab the focus went to) or "sensor" (the server window's
+# BUILD/outside-orca/spoken.txt: each step must name the page tab the focus went to, then a full search is typed
+# and its results' way back heard before Ctrl+Q) or "sensor" (the server window's
 # device tree opened down to a sensor that is down, then that sensor's page) or "favourites" (the server window's
 # Favorites table) or "tray" (the tray's pop-up, opened from its icon in a notification area of the test's own) or
 # "sets" (the Polyvane window's Sets page, walked round and back) or "statistics" (its Statistics page, the same) or
@@ -218,6 +219,9 @@ if [ "$screen" = orca ]; then
         echo "alt+s Polyvane"
         echo "Return Dashboard"
         for _ in 1 2 3; do printf '%s\n' "Down Details" "Down Statistics" "Up Details" "Up Dashboard"; done
+        # A full search fills the search page, whose filters' lists go with the window as the client ends.
+        printf '%s\n' "Down Details" "Down Statistics" "Down Sets" "Down Overview" "ctrl+f Search" \
+            "p p" "r r" "o o" "b b" "e e" "Return Back"
     } | orca_walk || walk_status=$?
     "$here/press_key.sh" ctrl+q
 else
