@@ -22,6 +22,13 @@ Rectangle {
     Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
     color: Constants.pageColor
     Component.onCompleted: Constants.darkMode = vraxDarkTheme
+    // The window opens on its tab, as a dialog opens on its first control: a screen reader hears the window and then
+    // where the keyboard is, instead of nothing until the first Tab. Placed once the window is active, so that the
+    // window's title is told first.
+    Window.onActiveChanged: {
+        if (Window.active && Window.activeFocusItem === Window.contentItem)
+            tabs.currentItem.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     ConfigShareDialogViewController {
         id: controller

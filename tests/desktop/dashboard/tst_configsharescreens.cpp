@@ -140,6 +140,9 @@ void TestConfigShareScreens::exportAndImport()
         return;
     auto *controller = m_view->rootObject()->findChild<ConfigShareDialogViewController *>();
     QVERIFY(controller);
+    // The window opens with the keyboard on its page's tab, not on nothing.
+    QVERIFY(QTest::qWaitForWindowActive(m_view));
+    QTRY_COMPARE(m_view->activeFocusItem(), item("exportTab"));
     keep(QStringLiteral("1-export"), dark);
 
     const QString exported = m_dir.filePath(QStringLiteral("export-%1.json").arg(dark));
