@@ -12,3 +12,11 @@ function focusFirstField(page) {
         }
     }
 }
+
+// Puts the keyboard on the item as its window becomes active with nothing focused yet, as a dialog opens on its
+// first control: a screen reader hears the window, then where the keyboard is, instead of nothing until the first
+// Tab. `window` is the item's attached Window.
+function focusOnOpening(window, item) {
+    if (window.active && window.activeFocusItem === window.contentItem)
+        item.forceActiveFocus(Qt.TabFocusReason)
+}

@@ -4,6 +4,7 @@ import QtQuick.Controls.Universal
 import QtQuick.Layouts
 import qmlssoconnectionmanager 1.0
 import ssowebdialoghelper 1.0
+import "qrc:/imports/components/FocusSteps.js" as FocusSteps
 
 // Shown while single sign-on is enforced and no login is valid: the client stays closed until the user logs in
 // with the identity provider, or restarts after the session was lost.
@@ -32,6 +33,8 @@ Item {
 
     width: 613
     height: 544
+    // The window has no title of its own: the button tells a screen reader, with the notification, why it is there.
+    Window.onActiveChanged: FocusSteps.focusOnOpening(Window, mainButton)
 
     // The identity provider's login page opens in the client's own web dialog; the provider's redirect back to the
     // client ends it, and so does a login that is cancelled or fails.
@@ -74,6 +77,7 @@ Item {
 
         ToolButton {
             objectName: "closeButton"
+            FocusFrame {}
             anchors.top: parent.top
             anchors.right: parent.right
             anchors.margins: 8
@@ -114,8 +118,11 @@ Item {
             }
 
             Button {
+                id: mainButton
                 Accessible.name: text
+                Accessible.description: root.notification
                 objectName: "mainButton"
+                FocusFrame {}
                 Layout.alignment: Qt.AlignHCenter
                 Layout.preferredWidth: 220
                 highlighted: true

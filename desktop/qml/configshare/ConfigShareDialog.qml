@@ -5,6 +5,7 @@ import QtQuick.Layouts
 import configsharedialogviewcontroller 1.0
 import constants 1.0
 import components 1.0
+import "qrc:/imports/components/FocusSteps.js" as FocusSteps
 
 // Export of this machine's accounts, sets and dashboard tiles to a file, and import of such a file. The window
 // manager closes the window on either signal.
@@ -22,13 +23,7 @@ Rectangle {
     Universal.theme: vraxDarkTheme ? Universal.Dark : Universal.Light
     color: Constants.pageColor
     Component.onCompleted: Constants.darkMode = vraxDarkTheme
-    // The window opens on its tab, as a dialog opens on its first control: a screen reader hears the window and then
-    // where the keyboard is, instead of nothing until the first Tab. Placed once the window is active, so that the
-    // window's title is told first.
-    Window.onActiveChanged: {
-        if (Window.active && Window.activeFocusItem === Window.contentItem)
-            tabs.currentItem.forceActiveFocus(Qt.TabFocusReason)
-    }
+    Window.onActiveChanged: FocusSteps.focusOnOpening(Window, tabs.currentItem)
 
     ConfigShareDialogViewController {
         id: controller
@@ -68,11 +63,13 @@ Rectangle {
             currentIndex: root.onlyImportAllowed ? 1 : 0
             TabButton {
                 objectName: "exportTab"
+                FocusFrame {}
                 text: qsTr("Export")
                 enabled: !root.onlyImportAllowed
             }
             TabButton {
                 objectName: "importTab"
+                FocusFrame {}
                 text: qsTr("Import")
             }
         }
@@ -88,9 +85,27 @@ Rectangle {
                     text: qsTr("Choose what to write to the configuration file.")
                     color: Constants.textColor
                 }
-                CheckBox { id: exportAccounts; objectName: "exportAccounts"; text: qsTr("Accounts"); checked: true }
-                CheckBox { id: exportSets; objectName: "exportSets"; text: qsTr("Polyvane sets"); checked: true }
-                CheckBox { id: exportWidgets; objectName: "exportWidgets"; text: qsTr("Dashboard tiles"); checked: true }
+                CheckBox {
+                    id: exportAccounts
+                    objectName: "exportAccounts"
+                    text: qsTr("Accounts")
+                    checked: true
+                    FocusFrame {}
+                }
+                CheckBox {
+                    id: exportSets
+                    objectName: "exportSets"
+                    text: qsTr("Polyvane sets")
+                    checked: true
+                    FocusFrame {}
+                }
+                CheckBox {
+                    id: exportWidgets
+                    objectName: "exportWidgets"
+                    text: qsTr("Dashboard tiles")
+                    checked: true
+                    FocusFrame {}
+                }
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
@@ -100,6 +115,7 @@ Rectangle {
                 Item { Layout.fillHeight: true }
                 Button {
                     objectName: "exportButton"
+                    FocusFrame {}
                     text: qsTr("Export...")
                     enabled: exportAccounts.checked || exportSets.checked || exportWidgets.checked
                     onClicked: controller.chooseExportFile(root.Window.window, exportAccounts.checked, exportSets.checked,
@@ -112,6 +128,7 @@ Rectangle {
                 RowLayout {
                     Button {
                         objectName: "openButton"
+                        FocusFrame {}
                         text: qsTr("Open File...")
                         enabled: !controller.importing
                         onClicked: controller.chooseImportFile(root.Window.window)
@@ -149,6 +166,7 @@ Rectangle {
                     CheckBox {
                         id: importAccounts
                         objectName: "importAccounts"
+                        FocusFrame {}
                         text: qsTr("Accounts (%1)").arg(controller.fileAccountCount)
                         checked: controller.fileAccountCount > 0
                         enabled: controller.fileAccountCount > 0
@@ -156,6 +174,7 @@ Rectangle {
                     CheckBox {
                         id: importSets
                         objectName: "importSets"
+                        FocusFrame {}
                         text: qsTr("Polyvane sets (%1)").arg(controller.fileSetCount)
                         checked: controller.fileSetCount > 0
                         enabled: controller.fileSetCount > 0
@@ -163,6 +182,7 @@ Rectangle {
                     CheckBox {
                         id: importWidgets
                         objectName: "importWidgets"
+                        FocusFrame {}
                         text: qsTr("Dashboard tiles (%1)").arg(controller.fileWidgetCount)
                         checked: false
                         enabled: controller.fileWidgetCount > 0
@@ -170,6 +190,7 @@ Rectangle {
                     Item { Layout.fillWidth: true }
                     Button {
                         objectName: "importButton"
+                        FocusFrame {}
                         text: qsTr("Import")
                         enabled: !controller.importing
                                  && (importAccounts.checked || importSets.checked || importWidgets.checked)
@@ -204,6 +225,7 @@ Rectangle {
             }
             Button {
                 objectName: "closeButton"
+                FocusFrame {}
                 text: qsTr("Close")
                 enabled: !controller.importing
                 onClicked: root.changedSomething ? root.dialogFinished() : root.dialogCanceled()

@@ -11,6 +11,7 @@
 #include "support/SimulatedServer.h"
 #include "tests/desktop/storage/LocalDatabaseFixture.h"
 
+#include <QAccessible>
 #include <QQuickItem>
 #include <QQuickView>
 #include <QTimer>
@@ -110,6 +111,8 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     const QString providerError = QStringLiteral("access_denied <img src=file:///etc/hostname> <b>R&D</b> says no");
     QString shownError;
     int shownFormat = -1;
+    QString focusedOnOpening;
+    QString toldWithButton;
     QTimer::singleShot(0, this, [&] {
         gated = currentState();
         SSOConnectionManager *sso = SSOConnectionManager::instance();
@@ -119,6 +122,12 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
         QQuickView *status = statusDialog();
         statusShown = status && status->isVisible();
         if (statusShown) {
+            // The window has no title: a screen reader hears the button it opens on, and with it why it is there.
+            QQuickItem *button = status->rootObject()->findChild<QQuickItem *>(QStringLiteral("mainButton"));
+            if (QTest::qWaitForWindowActive(status) && status->activeFocusItem())
+                focusedOnOpening = status->activeFocusItem()->objectName();
+            if (QAccessibleInterface *told = QAccessible::queryAccessibleInterface(button))
+                toldWithButton = told->text(QAccessible::Description);
             sso->setError(providerError);
             if (auto *notice = status->rootObject()->findChild<QQuickItem *>(QStringLiteral("notification"))) {
                 shownError = notice->property("text").toString();
@@ -126,8 +135,7 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
             }
             sso->setError(QString());
             auto *helper = status->rootObject()->findChild<SSOWebDialogHelper *>(QStringLiteral("webDialog"));
-            QMetaObject::invokeMethod(
-                status->rootObject()->findChild<QQuickItem *>(QStringLiteral("mainButton")), "clicked");
+            QMetaObject::invokeMethod(button, "clicked");
             if (helper && QTest::qWaitFor([helper] { return helper->dialog() != nullptr; }, TestWaits::bound))
                 loginPage = helper->dialog()->page()->requestedUrl();
             active = QTest::qWaitFor([sso] { return sso->ssoActive(); }, TestWaits::bound);
@@ -146,6 +154,8 @@ void TestRunnerGate::databaseOpensOnlyAfterTheLogin()
     QCOMPARE(gated.accounts, 0);
     QCOMPARE(gated.windows, 0);
     QVERIFY(statusShown);
+    QCOMPARE(focusedOnOpening, QStringLiteral("mainButton"));
+    QCOMPARE(toldWithButton, QStringLiteral("Log in with SSO to use the application."));
     QCOMPARE(shownError, providerError);
     QCOMPARE(shownFormat, int(Qt::PlainText));
     QCOMPARE(loginPage.toString(QUrl::RemovePath | QUrl::RemoveQuery), m_provider.issuer());
