@@ -7,4 +7,10 @@ Dialog {
     modal: true
     standardButtons: Dialog.Yes | Dialog.No
     onOpened: standardButton(Dialog.No).forceActiveFocus()
+    // The style draws no focus on the buttons: without the frame nobody sees that No is the one Enter presses.
+    footer: DialogButtonBox {
+        delegate: Button {
+            FocusFrame {}
+        }
+    }
 }

@@ -997,6 +997,9 @@ private slots:
         QTRY_VERIFY(discard->property("opened").toBool());
         QCOMPARE(discard->property("targetRow").toInt(), other);
         QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));
+        QTest::qWait(300);
+        keepPicture(view->grabFramebuffer(),
+            dark ? QStringLiteral("polyvane-sets-discard-dark") : QStringLiteral("polyvane-sets-discard-light"));
         QTest::keyClick(view, Qt::Key_Space);
         QTRY_VERIFY(!discard->property("visible").toBool());
         QCOMPARE(elements->selectedSetRow(), rowOfSet(sets, stored));

@@ -42,6 +42,7 @@ Dialog {
                 text: qsTr("Save")
                 highlighted: true
                 visible: SetsTabElements.activeSetValid
+                FocusFrame {}
                 onClicked: {
                     dialog.close()
                     dialog.saveChosen()
@@ -50,6 +51,7 @@ Dialog {
             Button {
                 Accessible.name: text
                 text: qsTr("Discard")
+                FocusFrame {}
                 onClicked: {
                     dialog.close()
                     dialog.discardChosen()
@@ -59,6 +61,7 @@ Dialog {
                 id: cancelButton
                 Accessible.name: text
                 text: qsTr("Cancel")
+                FocusFrame {}
                 onClicked: dialog.close()
             }
         }
