@@ -67,22 +67,22 @@ void reportMissingAccount(const QString &what)
 
 } // namespace
 
-// The QML files live in the static desktop library; nothing else makes the linker keep their initialiser.
+// The QML files live in the static desktop library; nothing else makes the linker keep their initialiser. The
+// windows share the "components" and "constants" modules, which come with the Polyvane pages.
 static void initQmlWindowResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(qml);
+        Q_INIT_RESOURCE(polyvane_dashboard);
         return true;
     }();
     Q_UNUSED(registered)
 }
 
-// The dialog also uses the shared QML modules that come with the Polyvane pages.
 static void initConfigShareResources()
 {
     static const bool registered = [] {
         Q_INIT_RESOURCE(configshare);
-        Q_INIT_RESOURCE(polyvane_dashboard);
         return true;
     }();
     Q_UNUSED(registered)

@@ -20,6 +20,7 @@ Button {
     implicitHeight: 36
     implicitWidth: buttonStyle === DesignSystemConstants.textAsIcon ? 36 : Math.max(120, contentItem.implicitWidth + 32)
     hoverEnabled: true
+    FocusFrame {}
 
     contentItem: Item {
         implicitWidth: face.implicitWidth

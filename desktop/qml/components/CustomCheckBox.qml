@@ -11,6 +11,7 @@ CheckBox {
 
     // Read by its text, whether or not a screen reader was running when the box was made.
     Accessible.name: text
+    FocusFrame {}
 
     contentItem: Text {
         leftPadding: control.indicator.width + control.spacing

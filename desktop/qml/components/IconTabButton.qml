@@ -18,6 +18,7 @@ AbstractButton {
     implicitWidth: Math.max(150, contentItem.implicitWidth + 40)
     implicitHeight: 44
     hoverEnabled: true
+    FocusFrame {}
 
     contentItem: Row {
         spacing: 8

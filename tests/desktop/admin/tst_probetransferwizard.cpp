@@ -5,6 +5,7 @@
 #include "support/ApplicationTestMain.h"
 #include "support/ConfigFileFixture.h"
 #include "support/ConfigFileGenerator.h"
+#include "support/FocusMarks.h"
 #include "support/KeptPicture.h"
 #include "support/QuickWizard.h"
 #include "support/ScreenFit.h"
@@ -211,6 +212,9 @@ void TestProbeTransferWizard::opensOnTheFirstField()
     QTRY_COMPARE(m_wizard.view()->activeFocusItem(), source);
     QTest::keyClick(m_wizard.view(), Qt::Key_Tab);
     QCOMPARE(m_wizard.view()->activeFocusItem(), m_wizard.item("Target system"));
+    // Every stop of the page shows that the keyboard is on it.
+    const QStringList unmarked = stopsShowingNoFocus(m_wizard.view());
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char(' '))));
     m_wizard.close();
 }
 

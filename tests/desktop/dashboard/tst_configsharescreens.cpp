@@ -6,6 +6,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/windows/WindowManager.h"
 #include "support/ApplicationTestMain.h"
+#include "support/FocusMarks.h"
 #include "support/InterfaceLanguage.h"
 #include "support/KeptPicture.h"
 #include "support/ThemedGallery.h"
@@ -59,9 +60,6 @@ private:
     // Clicks the button and waits for its file dialog.
     QFileDialog *openFileDialog(const char *button, const char *name);
     static void typeFileName(QFileDialog *dialog, const QString &text);
-    // Walks the window with Tab once round: the style draws no focus of its own on these controls, so each stop
-    // must show the frame of its own. Names the stops that show none in m_unframed.
-    bool everyStopShowsItsFrame();
     static QAbstractButton *acceptButton(QFileDialog *dialog)
     {
         auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
@@ -86,7 +84,6 @@ private:
 
     QTemporaryDir m_dir;
     QQuickView *m_view = nullptr;
-    QString m_unframed;
 };
 
 void TestConfigShareScreens::initTestCase()
@@ -147,7 +144,8 @@ void TestConfigShareScreens::exportAndImport()
     // The window opens with the keyboard on its page's tab, not on nothing.
     QVERIFY(QTest::qWaitForWindowActive(m_view));
     QTRY_COMPARE(m_view->activeFocusItem(), item("exportTab"));
-    QVERIFY2(everyStopShowsItsFrame(), qPrintable(m_unframed));
+    const QStringList unmarked = stopsShowingNoFocus(m_view);
+    QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char(' '))));
     keep(QStringLiteral("1-export"), dark);
 
     const QString exported = m_dir.filePath(QStringLiteral("export-%1.json").arg(dark));
@@ -201,23 +199,6 @@ void TestConfigShareScreens::exportAndImport()
 
     QVERIFY(click("closeButton"));
     QTRY_VERIFY(!m_view->isVisible());
-}
-
-bool TestConfigShareScreens::everyStopShowsItsFrame()
-{
-    m_unframed.clear();
-    QQuickItem *first = m_view->activeFocusItem();
-    do {
-        QQuickItem *stop = m_view->activeFocusItem();
-        const QList<QQuickItem *> inside = stop->childItems();
-        const bool framed = std::any_of(inside.cbegin(), inside.cend(), [](QQuickItem *child) {
-            return child->isVisible() && QByteArray(child->metaObject()->className()).startsWith("FocusFrame");
-        });
-        if (!framed)
-            m_unframed += stop->objectName() + QLatin1Char(' ');
-        QTest::keyClick(m_view, Qt::Key_Tab);
-    } while (m_view->activeFocusItem() != first && m_unframed.size() < 200);
-    return m_unframed.isEmpty();
 }
 
 // The file dialog open over the share window.
