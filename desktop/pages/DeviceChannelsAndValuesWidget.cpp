@@ -214,7 +214,6 @@ void DeviceChannelsAndValuesWidget::setupTable()
     m_sensorsTable->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_sensorsTable->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     m_sensorsTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_sensorsTable->setTabKeyNavigation(false);
     m_sensorsTable->setDropIndicatorShown(false);
     m_sensorsTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_sensorsTable->setSelectionBehavior(QAbstractItemView::SelectRows);

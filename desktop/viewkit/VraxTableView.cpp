@@ -8,7 +8,11 @@
 
 VraxTableView::VraxTableView(QWidget *parent)
     : QTableView(parent)
-{ }
+{
+    // Tab goes into the table and on out of it; the arrow keys move within it. Tab from cell to cell went through
+    // every cell of every row loaded before it left.
+    setTabKeyNavigation(false);
+}
 
 void VraxTableView::setItemDelegate(QAbstractItemDelegate *delegate)
 {

@@ -4,8 +4,8 @@
 #include <QMetaObject>
 #include <QTableView>
 
-// The client's table view: the list view's colour, keyboard and mouse rules on whole rows, a left-aligned
-// horizontal header that is disabled while the table is empty, and a placeholder text.
+// The client's table view: the list view's colour, keyboard and mouse rules on whole rows (Tab leaves it), a
+// left-aligned horizontal header that is disabled while the table is empty, and a placeholder text.
 class VraxTableView : public QTableView
 {
     Q_OBJECT

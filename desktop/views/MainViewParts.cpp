@@ -135,9 +135,6 @@ void setupPlainTable(QTableView *table, QAbstractItemView::SelectionMode mode)
     table->setDragDropOverwriteMode(false);
     table->setSelectionMode(mode);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    // Tab goes into the table and on out of it; the arrow keys move within it. Tab from cell to cell went through
-    // every cell of every row loaded before it left.
-    table->setTabKeyNavigation(false);
     table->setWordWrap(false);
     table->horizontalHeader()->setHighlightSections(false);
     table->horizontalHeader()->setStretchLastSection(true);

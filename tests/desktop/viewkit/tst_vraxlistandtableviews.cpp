@@ -5,8 +5,10 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -93,6 +95,34 @@ private slots:
         QCOMPARE(selectedRows(*view), QList<int> { 2 });
         QCOMPARE(activated.count(), 1);
         QCOMPARE(activated.first().first().toModelIndex().row(), 2);
+    }
+
+    // Tab and Shift+Tab leave the view from any cell for the controls beside it; the arrow keys move within it.
+    void tabLeavesTheView_data() { cursorKeysMoveOnlyTheCurrentIndex_data(); }
+    void tabLeavesTheView()
+    {
+        QFETCH(bool, table);
+        QStandardItemModel model;
+        fill(model, 5);
+        QWidget window;
+        auto *before = new QLineEdit(&window);
+        QAbstractItemView *view = table ? static_cast<QAbstractItemView *>(new VraxTableView(&window))
+                                        : static_cast<QAbstractItemView *>(new VraxListView(&window));
+        auto *after = new QLineEdit(&window);
+        auto *layout = new QVBoxLayout(&window);
+        for (QWidget *widget :
+            { static_cast<QWidget *>(before), static_cast<QWidget *>(view), static_cast<QWidget *>(after) })
+            layout->addWidget(widget);
+        view->setModel(&model);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->setFocus();
+        view->setCurrentIndex(model.index(2, 0));
+        QTest::keyClick(view, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), after);
+        view->setFocus();
+        QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), before);
     }
 
     void rightClickKeepsTheSelection_data() { cursorKeysMoveOnlyTheCurrentIndex_data(); }
