@@ -7,6 +7,7 @@
 #include "desktop/records/PGDObject.h"
 #include "desktop/records/Sensor.h"
 #include "desktop/widgets/StatusPresentation.h"
+#include "desktop/widgets/ToolButton.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimePickerWidget.h"
@@ -171,7 +172,7 @@ QDateTimeEdit *StatusActions::createDateTimeEdit()
 
 QToolButton *StatusActions::createDateTimeButton(QDateTimeEdit *edit)
 {
-    auto *button = new QToolButton(this);
+    auto *button = new ToolButton(this);
     button->setIcon(
         QIcon(darkModeActive() ? QStringLiteral(":/actionicons/resources/graphics/action_date_time_dark.svg")
                                : QStringLiteral(":/actionicons/resources/graphics/action_date_time.svg")));

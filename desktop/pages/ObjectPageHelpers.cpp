@@ -12,6 +12,7 @@
 #include "desktop/widgets/FlowLayout.h"
 #include "desktop/widgets/SideColumnLayout.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/ToolButton.h"
 #include "desktop/widgets/UiHelpers.h"
 
 #include <QApplication>
@@ -35,7 +36,7 @@
 
 QToolButton *pageHeaderButton(QWidget *parent, const char *name, const QString &icon)
 {
-    auto *button = new QToolButton(parent);
+    auto *button = new ToolButton(parent);
     button->setObjectName(QLatin1String(name));
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(16, 16));

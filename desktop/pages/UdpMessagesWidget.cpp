@@ -10,6 +10,7 @@
 #include "desktop/storage/Account.h"
 #include "desktop/viewkit/UdpMessageDelegate.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
+#include "desktop/widgets/ToolButton.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -57,7 +58,7 @@ void UdpMessagesWidget::setupForm()
     auto *headerLayout = new QHBoxLayout(header);
     headerLayout->setContentsMargins(0, 2, 2, 2);
     headerLayout->setSpacing(12);
-    m_showFilters = new QToolButton(header);
+    m_showFilters = new ToolButton(header);
     m_showFilters->setObjectName(QStringLiteral("showFilters"));
     m_showFilters->setText(tr("Show Filters"));
     m_showFilters->setPopupMode(QToolButton::InstantPopup);

@@ -14,6 +14,7 @@
 #include "desktop/views/SensorTableModel.h"
 #include "desktop/widgets/SinglePixelSplitter.h"
 #include "desktop/widgets/TableActionWidget.h"
+#include "desktop/widgets/ToolButton.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "shared/AppSettings.h"
 
@@ -87,13 +88,13 @@ void AbstractSensorView::showContextMenu(QAbstractItemView *view, const QPoint &
 
 void AbstractSensorView::addHeaderButtons(QWidget *header, QHBoxLayout *layout)
 {
-    m_sortButton = new QToolButton(header);
+    m_sortButton = new ToolButton(header);
     m_sortButton->setObjectName(QStringLiteral("sortButton"));
     m_sortButton->setIcon(QIcon(MainViewParts::sortButtonIcon()));
     m_sortButton->setPopupMode(QToolButton::InstantPopup);
     m_sortButton->setAccessibleName(tr("Sort"));
     layout->addWidget(m_sortButton);
-    m_viewButton = new QToolButton(header);
+    m_viewButton = new ToolButton(header);
     m_viewButton->setObjectName(QStringLiteral("viewButton"));
     layout->addWidget(m_viewButton);
     m_tableActionWidget = new TableActionWidget(header);

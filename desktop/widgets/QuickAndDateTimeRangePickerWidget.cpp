@@ -1,5 +1,6 @@
 #include "QuickAndDateTimeRangePickerWidget.h"
 
+#include "desktop/widgets/ToolButton.h"
 #include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/controls/ComboBoxListView.h"
 #include "desktop/widgets/controls/DateTimeRangePickerWidget.h"
@@ -58,7 +59,7 @@ void QuickAndDateTimeRangePickerWidget::setupUi()
     m_quickRangeCombo->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     setComboBoxName(m_quickRangeCombo, tr("Date range"));
     layout->addWidget(m_quickRangeCombo);
-    m_dateButton = new QToolButton(this);
+    m_dateButton = new ToolButton(this);
     m_dateButton->setObjectName(QStringLiteral("dateButton"));
     m_dateButton->setIcon(QIcon(QStringLiteral(":/actionicons/resources/graphics/action_date_time.svg")));
     m_dateButton->setIconSize(QSize(16, 16));

@@ -7,7 +7,7 @@
 #include <QMenu>
 
 CustomToolButton::CustomToolButton(QWidget *parent)
-    : QToolButton(parent)
+    : ToolButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setButtonType(primaryButton);

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QToolButton>
+#include "desktop/widgets/ToolButton.h"
 
 class QMenu;
 
-// The push button of every widget screen; its type is published to the style sheet as "buttonType".
-class CustomToolButton : public QToolButton
+// The push button of every widget screen, which Enter and Return press; its type is published to the style sheet as
+// "buttonType".
+class CustomToolButton : public ToolButton
 {
     Q_OBJECT
 public:

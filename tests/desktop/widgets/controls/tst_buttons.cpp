@@ -3,6 +3,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QMenu>
+#include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -109,6 +111,40 @@ private slots:
         button.installEventFilter(&counter);
         emit menu.aboutToHide();
         QCOMPARE(counter.leaves, 1);
+    }
+
+    // Enter and Return press the button as the space bar does, and open the drop-down of one that has one.
+    void enterAndReturnPressTheButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("dropDown");
+        for (const bool dropDown : { false, true }) {
+            QTest::addRow("return, drop-down %d", int(dropDown)) << int(Qt::Key_Return) << dropDown;
+            QTest::addRow("enter, drop-down %d", int(dropDown)) << int(Qt::Key_Enter) << dropDown;
+        }
+    }
+    void enterAndReturnPressTheButton()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, dropDown);
+        CustomToolButton button;
+        QMenu menu;
+        menu.addAction(QStringLiteral("Pause indefinitely"));
+        if (dropDown) {
+            button.setMenu(&menu);
+            button.setPopupMode(QToolButton::InstantPopup);
+        }
+        QSignalSpy clicked(&button, &QAbstractButton::clicked);
+        bool menuShown = false;
+        // The drop-down runs its own loop while it is open.
+        QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&] {
+            menuShown = true;
+            QTimer::singleShot(0, &menu, &QMenu::close);
+        });
+        button.show();
+        QTest::keyClick(&button, Qt::Key(key));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(menuShown, dropDown);
     }
 
     void badgeHiddenUntilAsked()
