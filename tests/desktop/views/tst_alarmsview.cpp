@@ -369,6 +369,8 @@ private slots:
         AlarmsView view(m_account, EventBus::instance(), nullptr);
         QAbstractItemModel *model = listView(view)->model();
         QTRY_COMPARE(sensorRows(model), 50);
+        // The loading row of the page on its way goes once the page is in, on a busy machine well after its sensors.
+        QTRY_COMPARE(model->rowCount(), 50);
         const QList<int> ids = objIds(model);
         for (int i = 0; i < 5; ++i) {
             const int before = int(ViewTestSupport::sensorListRequests(*m_server).size());
