@@ -25,6 +25,11 @@ Rectangle {
     Component.onCompleted: Constants.darkMode = vraxDarkTheme
     Window.onActiveChanged: FocusSteps.focusOnOpening(Window, tabs.currentItem)
 
+    // The style draws no focus on these controls: each shows the frame while the keyboard is on it.
+    component FramedTabButton: TabButton { FocusFrame {} }
+    component FramedCheckBox: CheckBox { FocusFrame {} }
+    component FramedButton: Button { FocusFrame {} }
+
     ConfigShareDialogViewController {
         id: controller
         objectName: "controller"
@@ -61,15 +66,13 @@ Rectangle {
             objectName: "tabs"
             Layout.fillWidth: true
             currentIndex: root.onlyImportAllowed ? 1 : 0
-            TabButton {
+            FramedTabButton {
                 objectName: "exportTab"
-                FocusFrame {}
                 text: qsTr("Export")
                 enabled: !root.onlyImportAllowed
             }
-            TabButton {
+            FramedTabButton {
                 objectName: "importTab"
-                FocusFrame {}
                 text: qsTr("Import")
             }
         }
@@ -85,27 +88,9 @@ Rectangle {
                     text: qsTr("Choose what to write to the configuration file.")
                     color: Constants.textColor
                 }
-                CheckBox {
-                    id: exportAccounts
-                    objectName: "exportAccounts"
-                    text: qsTr("Accounts")
-                    checked: true
-                    FocusFrame {}
-                }
-                CheckBox {
-                    id: exportSets
-                    objectName: "exportSets"
-                    text: qsTr("Polyvane sets")
-                    checked: true
-                    FocusFrame {}
-                }
-                CheckBox {
-                    id: exportWidgets
-                    objectName: "exportWidgets"
-                    text: qsTr("Dashboard tiles")
-                    checked: true
-                    FocusFrame {}
-                }
+                FramedCheckBox { id: exportAccounts; objectName: "exportAccounts"; text: qsTr("Accounts"); checked: true }
+                FramedCheckBox { id: exportSets; objectName: "exportSets"; text: qsTr("Polyvane sets"); checked: true }
+                FramedCheckBox { id: exportWidgets; objectName: "exportWidgets"; text: qsTr("Dashboard tiles"); checked: true }
                 Label {
                     Layout.fillWidth: true
                     wrapMode: Text.WordWrap
@@ -113,9 +98,8 @@ Rectangle {
                     color: Constants.secondaryTextColor
                 }
                 Item { Layout.fillHeight: true }
-                Button {
+                FramedButton {
                     objectName: "exportButton"
-                    FocusFrame {}
                     text: qsTr("Export...")
                     enabled: exportAccounts.checked || exportSets.checked || exportWidgets.checked
                     onClicked: controller.chooseExportFile(root.Window.window, exportAccounts.checked, exportSets.checked,
@@ -126,9 +110,8 @@ Rectangle {
             ColumnLayout {
                 spacing: 8
                 RowLayout {
-                    Button {
+                    FramedButton {
                         objectName: "openButton"
-                        FocusFrame {}
                         text: qsTr("Open File...")
                         enabled: !controller.importing
                         onClicked: controller.chooseImportFile(root.Window.window)
@@ -163,34 +146,30 @@ Rectangle {
                 }
                 RowLayout {
                     visible: controller.fileLoaded
-                    CheckBox {
+                    FramedCheckBox {
                         id: importAccounts
                         objectName: "importAccounts"
-                        FocusFrame {}
                         text: qsTr("Accounts (%1)").arg(controller.fileAccountCount)
                         checked: controller.fileAccountCount > 0
                         enabled: controller.fileAccountCount > 0
                     }
-                    CheckBox {
+                    FramedCheckBox {
                         id: importSets
                         objectName: "importSets"
-                        FocusFrame {}
                         text: qsTr("Polyvane sets (%1)").arg(controller.fileSetCount)
                         checked: controller.fileSetCount > 0
                         enabled: controller.fileSetCount > 0
                     }
-                    CheckBox {
+                    FramedCheckBox {
                         id: importWidgets
                         objectName: "importWidgets"
-                        FocusFrame {}
                         text: qsTr("Dashboard tiles (%1)").arg(controller.fileWidgetCount)
                         checked: false
                         enabled: controller.fileWidgetCount > 0
                     }
                     Item { Layout.fillWidth: true }
-                    Button {
+                    FramedButton {
                         objectName: "importButton"
-                        FocusFrame {}
                         text: qsTr("Import")
                         enabled: !controller.importing
                                  && (importAccounts.checked || importSets.checked || importWidgets.checked)
@@ -223,9 +202,8 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: Constants.secondaryTextColor
             }
-            Button {
+            FramedButton {
                 objectName: "closeButton"
-                FocusFrame {}
                 text: qsTr("Close")
                 enabled: !controller.importing
                 onClicked: root.changedSomething ? root.dialogFinished() : root.dialogCanceled()
