@@ -255,19 +255,23 @@ ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(
 {
     return m_entries.write(id, [&](RAMObjectData *&entry) {
         ObjectDataStorageRules::Outcome outcome;
+        bool changed = true;
         if (!entry) {
             entry = ObjectDataStorageRules::newEntry<Record>(std::forward<Incoming>(record), id, uptime());
-            entry->rowDigest = rowDigest;
-            return outcome;
+        } else {
+            Record &stored = static_cast<RAMObjectRecordData<Record> *>(entry)->object;
+            changed = stored != record;
+            if (changed)
+                outcome = ObjectDataStorageRules::merge(stored, record);
         }
-        Record &stored = static_cast<RAMObjectRecordData<Record> *>(entry)->object;
-        if (stored != record) {
-            outcome = ObjectDataStorageRules::merge(stored, record);
-            entry->rowDigest = 0;
+        if constexpr (std::is_same_v<Record, Sensor>) {
+            const Sensor &stored = static_cast<const RAMSensorData *>(entry)->object;
+            // An equal record written from a row is the one that row makes.
+            if (rowDigest != 0)
+                m_rowDigests.remember(id.accountKey(), stored.objId(), rowDigest, stored.parentId());
+            else if (changed)
+                m_rowDigests.forget(id.accountKey(), stored.objId());
         }
-        // An equal record written from a row is the one that row makes.
-        if (rowDigest != 0)
-            entry->rowDigest = rowDigest;
         return outcome;
     });
 }
@@ -294,6 +298,14 @@ void RAMObjectDataStorage::announce(const StorageIdList &ids, const QList<Object
         emit itemsUpdated(updated);
     if (!displayFirst && !shown.isEmpty())
         emit displayPropertiesUpdated(shown);
+}
+
+void RAMObjectDataStorage::forgetRows(const StorageIdList &ids)
+{
+    for (const StorageId &id : ids) {
+        if (id.isValid() && id.type() == Vrax::SensorType)
+            m_rowDigests.forget(id.accountKey(), objIdOfKey(id));
+    }
 }
 
 template<typename Record> StorageId RAMObjectDataStorage::store(const Record &record, const StorageId &id)
@@ -371,26 +383,14 @@ bool RAMObjectDataStorage::holdsAsRead(const Sensor &sensor, const AccountKey &k
     return id.isValid() && m_entries.write(id, [&](RAMObjectData *&entry) {
         if (!entry || static_cast<const RAMSensorData *>(entry)->object != sensor)
             return false;
-        entry->rowDigest = rowDigest;
+        m_rowDigests.remember(key, sensor.objId(), rowDigest, sensor.parentId());
         return true;
     });
 }
 
 QList<std::optional<int>> RAMObjectDataStorage::parentsOfRows(const QList<RowDigest> &rows, const AccountKey &key) const
 {
-    QList<std::optional<int>> parents;
-    parents.reserve(rows.size());
-    for (const RowDigest &row : rows) {
-        const StorageId id = createId(row.objId, Vrax::SensorType, key);
-        parents.append(!id.isValid() || row.digest == 0
-                ? std::nullopt
-                : m_entries.read(id, [&row](RAMObjectData *entry) -> std::optional<int> {
-                      if (!entry || entry->rowDigest != row.digest)
-                          return std::nullopt;
-                      return static_cast<const RAMSensorData *>(entry)->object.parentId();
-                  }));
-    }
-    return parents;
+    return m_rowDigests.parentsOf(rows, key);
 }
 
 bool RAMObjectDataStorage::holdsAsIs(const Sensor &sensor, const AccountKey &key) const
@@ -410,6 +410,7 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
 {
     bool result = true;
     StorageIdList removed;
+    forgetRows(ids);
     for (const StorageId &id : ids) {
         RAMObjectData *entry = id.isValid() ? m_entries.take(id) : nullptr;
         if (!entry) {
@@ -484,6 +485,7 @@ void RAMObjectDataStorage::evict()
         return entry.lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(entry.id);
     });
     lock.unlock();
+    forgetRows(evicted);
     if (!evicted.isEmpty()) {
         m_changes.fetch_add(1, std::memory_order_acq_rel);
         emit itemsRemoved(evicted);

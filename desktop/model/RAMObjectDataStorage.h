@@ -1,6 +1,7 @@
 #pragma once
 
 #include "desktop/model/AbstractObjectDataStorage.h"
+#include "desktop/model/SensorRowDigests.h"
 #include "desktop/model/StorageEntryTable.h"
 
 #include <QHash>
@@ -26,8 +27,6 @@ public:
     StorageId id;
     // Refreshed by readers that hold only the shared lock.
     std::atomic<qint64> lastAccess;
-    // The digest of the row of bytes the record was last read from, while no other write changed it; 0 for none.
-    quint64 rowDigest = 0;
 };
 
 // The record lives inside its entry: one allocation per object rather than two, which a server of a hundred
@@ -126,11 +125,16 @@ private:
     ObjectDataStorageRules::Outcome storeEntry(Incoming &&record, const StorageId &id, quint64 rowDigest = 0);
     // Called with no lock held, so that no receiver runs with one. One signal of each kind for the whole write.
     void announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes);
+    // The sensors among the ids are no longer those their rows made.
+    void forgetRows(const StorageIdList &ids);
     void evict();
 
     QList<int> m_pgdTypes;
     QList<int> m_libraryTypes;
     StorageEntryTable m_entries;
+    // The digest of the row of bytes each sensor was last read from, while no other write changed it. Written under
+    // the lock of the sensor's entry.
+    SensorRowDigests m_rowDigests;
     // Taken before any lock of the entries, never after one.
     mutable QMutex m_pinsLock;
     QHash<StorageId, int> m_pins;

@@ -80,6 +80,7 @@ private slots:
     void holdsAsIsOnlyTheStoredRecord();
     void rowDigestLastsAsLongAsItsRecord_data();
     void rowDigestLastsAsLongAsItsRecord();
+    void rowDigestTellsTheParentItsRowGave();
     void batchStoresAsOneByOne_data();
     void batchStoresAsOneByOne();
     void readsServeOnlyTheirKinds();
@@ -173,6 +174,8 @@ void TestRAMObjectDataStorage::rowDigestLastsAsLongAsItsRecord_data()
     QTest::newRow("another record written") << "other" << false;
     QTest::newRow("another record from another row") << "other row" << false;
     QTest::newRow("removed") << "removed" << false;
+    QTest::newRow("removed with its account") << "account removed" << false;
+    QTest::newRow("evicted unread") << "evicted" << false;
     QTest::newRow("found as read from another row") << "adopted" << false;
 }
 
@@ -200,6 +203,10 @@ void TestRAMObjectDataStorage::rowDigestLastsAsLongAsItsRecord()
         storage.updateItems({ other }, key, { 0x55 });
     else if (then == QLatin1String("removed"))
         storage.deleteItem(id);
+    else if (then == QLatin1String("account removed"))
+        storage.deleteItemsOfAccount(key);
+    else if (then == QLatin1String("evicted"))
+        storage.ticks(2 * RAMObjectDataStorage::EvictionPeriodTicks);
     else if (then == QLatin1String("adopted"))
         QVERIFY(storage.holdsAsRead(read, key, 0x56));
     QCOMPARE(storage.parentsOfRows({ { 7, digest } }, key).first().has_value(), kept);
@@ -209,6 +216,21 @@ void TestRAMObjectDataStorage::rowDigestLastsAsLongAsItsRecord()
         false);
     // Only the very record stored is found as read, and only then does it take the row's digest.
     QCOMPARE(storage.holdsAsRead(other, key, 0x57), then.startsWith(QLatin1String("other")));
+}
+
+// A row that moved its sensor is found with the parent it gave, not the one the sensor had.
+void TestRAMObjectDataStorage::rowDigestTellsTheParentItsRowGave()
+{
+    TestStorage storage;
+    Sensor read = sensor(7);
+    read.setParentId(2044);
+    storage.updateItems({ read }, key, { 0x1234 });
+    read.setParentId(2050);
+    storage.updateItems({ read }, key, { 0x1235 });
+    QCOMPARE(storage.parentsOfRows({ { 7, 0x1234 }, { 7, 0x1235 } }, key),
+        (QList<std::optional<int>> { std::nullopt, 2050 }));
+    storage.updateItems({ sensor(8) }, key, { 0 });
+    QCOMPARE(storage.parentsOfRows({ { 8, 0 } }, key).first().has_value(), false);
 }
 
 void TestRAMObjectDataStorage::batchStoresAsOneByOne_data()
