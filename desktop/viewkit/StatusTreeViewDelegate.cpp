@@ -320,14 +320,15 @@ void StatusTreeViewDelegate::paintObjectRow(
         painter->setPen(option.palette.color(QPalette::HighlightedText));
     else if (type == 4 && object.disconnected() == 1)
         painter->setPen(Qt::red);
-    const QRect nameRect(
-        iconRect.right() + 6, inner.top(), QFontMetrics(labelFont).horizontalAdvance(name), inner.height());
-    painter->drawText(nameRect, Qt::AlignVCenter, name);
-
-    QList<StatusCount> counts;
-    const QList<int> values = countsInRowOrder(object);
-    for (int i = 0; i < countStatusOrder().size(); ++i)
-        counts.append({ countStatusOrder().at(i), values.at(i) });
+    const QList<StatusCount> counts = objectCounts(object);
+    // The name gives way to the counts, down to a few letters: the counts are what the row is read for, and a pane
+    // narrower than the row would otherwise scroll sideways.
+    const QFontMetrics metrics(labelFont);
+    const int nameLeft = iconRect.right() + 6;
+    const int nameSpace = std::max(shortestNameWidth(), inner.right() - nameLeft - margin - countsWidth(counts));
+    const QString shown = metrics.elidedText(name, Qt::ElideRight, nameSpace);
+    const QRect nameRect(nameLeft, inner.top(), metrics.horizontalAdvance(shown), inner.height());
+    painter->drawText(nameRect, Qt::AlignVCenter, shown);
     paintCounts(painter, nameRect.right() + margin, int(inner.center().y() - m_countOffset), counts, true);
     painter->drawPixmap(iconRect, objectIcon(object, type));
 }
@@ -411,19 +412,44 @@ QSize StatusTreeViewDelegate::threeLineSize(const ThreeLines &lines) const
     return QSize(width, qMax(iconSize, fontHeight + pathHeight + thirdHeight + spacing));
 }
 
+QList<StatusTreeViewDelegate::StatusCount> StatusTreeViewDelegate::objectCounts(const PGDObject &object) const
+{
+    QList<StatusCount> counts;
+    const QList<int> values = countsInRowOrder(object);
+    for (int i = 0; i < countStatusOrder().size(); ++i)
+        counts.append({ countStatusOrder().at(i), values.at(i) });
+    return counts;
+}
+
+// The squares paintCounts draws and the spaces between them.
+int StatusTreeViewDelegate::countsWidth(const QList<StatusCount> &counts) const
+{
+    int width = 0;
+    for (const StatusCount &entry : counts) {
+        if (!filteredOut(entry.status) && entry.count != 0)
+            width += (width > 0 ? itemSpacing : 0) + countSquareSize(entry.count).width();
+    }
+    return width;
+}
+
+int StatusTreeViewDelegate::shortestNameWidth() const
+{
+    return QFontMetrics(labelFont).averageCharWidth() * 4;
+}
+
+// The row at its narrowest, its name cut short: how wide the view must be before it scrolls sideways.
 QSize StatusTreeViewDelegate::objectSize(const PGDObject &object) const
 {
-    int width = QFontMetrics(labelFont).horizontalAdvance(shownObjectName(object)) + margin;
+    const QList<StatusCount> counts = objectCounts(object);
+    const int nameWidth
+        = std::min(QFontMetrics(labelFont).horizontalAdvance(shownObjectName(object)), shortestNameWidth());
     int height = fontHeight;
-    const QList<int> values = countsInRowOrder(object);
-    for (int i = 0; i < countStatusOrder().size(); ++i) {
-        if (filteredOut(countStatusOrder().at(i)))
-            continue;
-        const QSize square = countSquareSize(values.at(i));
-        width += square.width() + margin;
-        height = qMax(height, square.height());
+    for (const StatusCount &entry : counts) {
+        if (!filteredOut(entry.status))
+            height = qMax(height, countSquareSize(entry.count).height());
     }
-    return QSize(width, height + margin);
+    // As paintObjectRow lays the row out: the icon, the name, the counts.
+    return QSize(margin + iconSize + 6 + nameWidth + margin + countsWidth(counts) + margin, height + margin);
 }
 
 QSize StatusTreeViewDelegate::librarySize(const LibraryNode &node) const

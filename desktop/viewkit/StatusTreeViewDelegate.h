@@ -74,6 +74,9 @@ private:
     int paintCounts(QPainter *painter, int x, int y, const QList<StatusCount> &counts, bool filtered) const;
 
     QSize threeLineSize(const ThreeLines &lines) const;
+    QList<StatusCount> objectCounts(const PGDObject &object) const;
+    int countsWidth(const QList<StatusCount> &counts) const;
+    int shortestNameWidth() const;
     QSize objectSize(const PGDObject &object) const;
     QSize librarySize(const LibraryNode &node) const;
 

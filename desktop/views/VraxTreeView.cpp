@@ -313,6 +313,9 @@ int VraxTreeView::layoutChildren(int parentRow)
         option.rect = QRect(x, row.rect.top(), BranchWidth, height);
         row.branchRect = style()->subElementRect(QStyle::SE_TreeViewDisclosureItem, &option, this);
         row.rects[0].moveTopLeft(QPoint(row.branchRect.x() + row.branchRect.width(), row.rect.top()));
+        // What lies right of the branch indicator, up to the viewport's edge: a row that fits its contents to its
+        // width must not count the indicator's width twice.
+        row.rects[0].setRight(std::max(row.rects[0].left(), viewportWidth - 1));
         y += height;
         total += height;
     }
@@ -447,7 +450,9 @@ void VraxTreeView::updateGeometries()
         }
         if (!row.cachedHint.isValid() && delegate && row.indexes.value(0).isValid())
             row.cachedHint = delegate->sizeHint(option, row.indexes.value(0));
-        widest = qMax(widest, x + row.cachedHint.width() + row.branchRect.width() + 32);
+        // The margin past a row is room to spare, never a reason to scroll sideways.
+        const int extent = x + row.branchRect.width() + row.cachedHint.width();
+        widest = qMax(widest, qMax(extent, qMin(viewportWidth, extent + 32)));
     }
     verticalScrollBar()->setRange(0, qMax(0, m_contentHeight - viewportHeight));
     verticalScrollBar()->setSingleStep(qMax(1, m_uniformRowSize.height()));

@@ -1,5 +1,8 @@
 #include "TreeTestSupport.h"
 #include "desktop/core/Clipboard.h"
+#include "desktop/model/ObjectRoles.h"
+#include "desktop/records/PGDObject.h"
+#include "desktop/viewkit/StatusTreeViewDelegate.h"
 #include "desktop/views/VraxTreeView.h"
 #include "shared/SpinnerWidgetAnimator.h"
 #include "support/ApplicationTestMain.h"
@@ -8,6 +11,7 @@
 #include <QMenu>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 namespace {
@@ -167,6 +171,38 @@ private slots:
         if (expand)
             f.view.expand(f.at(QStringLiteral("0")));
         QCOMPARE(f.view.horizontalScrollBar()->maximum() > 0, scrolls);
+    }
+
+    // A probe or group row with every kind of count cuts its name short before the pane scrolls sideways; only a
+    // pane too narrow for the counts themselves scrolls.
+    void objectRowsGiveTheirNameWayToTheCounts_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("wide enough for the whole row") << 1400 << false;
+        QTest::newRow("narrower than the name and the counts") << 600 << false;
+        QTest::newRow("narrower than the counts") << 200 << true;
+    }
+    void objectRowsGiveTheirNameWayToTheCounts()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, scrolls);
+        PGDObject probe;
+        probe.setName(QStringLiteral("Local probe of the head office in the second building, east wing"));
+        probe.setSensorCounts({ 2004, 79, 25, 28, 108, 114, 35, 107 });
+        QStandardItemModel model;
+        auto *row = new QStandardItem(probe.name());
+        row->setData(4, ObjectRoles::ObjectTypeRole);
+        row->setData(QVariant::fromValue(probe), ObjectRoles::ObjectRole);
+        model.appendRow(row);
+        VraxTreeView view;
+        view.setModel(&model);
+        view.setItemDelegate(new StatusTreeViewDelegate(false, &view));
+        view.resize(width, 300);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view, TestWaits::bound));
+        view.doItemsLayout();
+        QCOMPARE(view.horizontalScrollBar()->maximum() > 0, scrolls);
     }
 
     void smallResizesKeepTheLayout()
