@@ -260,22 +260,38 @@ private slots:
             delegate.sizeHint(QStyleOptionViewItem(), model.index(1, 0)).height());
     }
 
-    void objectSizeUsesTheShortNameAndSpacesEveryStatus()
+    // A row measures itself at its narrowest: its name only as far as the row may cut it, and only the counts it
+    // draws (none for a zero count or a status filtered out).
+    void objectSizeIsTheRowAtItsNarrowest()
     {
-        PGDObject object = objectRecord(QString(80, QLatin1Char('x')), 0, 0, 0);
-        object.setShortName(QString(72, QLatin1Char('x')) + QStringLiteral("..."));
-        QStandardItemModel model;
-        model.appendRow(row(6, object.name(), QVariant::fromValue(object)));
         StatusTreeViewDelegate delegate;
-        const int unfiltered = delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)).width();
+        const auto widthOf = [&delegate](const QString &name, int down, int up) {
+            QStandardItemModel model;
+            model.appendRow(row(6, name, QVariant::fromValue(objectRecord(name, down, 0, up))));
+            return delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)).width();
+        };
+        const QString longName(80, QLatin1Char('x'));
+        QCOMPARE(widthOf(longName, 0, 0), widthOf(QString(200, QLatin1Char('x')), 0, 0));
+        QVERIFY(widthOf(QStringLiteral("ab"), 0, 0) < widthOf(longName, 0, 0));
+        const int bare = widthOf(longName, 0, 0);
+        const int counted = widthOf(longName, 2, 3);
+        QVERIFY(counted > bare);
         delegate.setStatusFilter({ 5 });
-        const int filtered = delegate.sizeHint(QStyleOptionViewItem(), model.index(0, 0)).width();
-        // With zero counts every status that is not filtered out still adds one margin (4 px at this ratio), and
-        // the long name is measured in its shortened form.
-        const int margin = 4;
-        QCOMPARE(unfiltered - filtered, 7 * margin);
-        const int nameWidth = QFontMetrics(QApplication::font("QLabel")).horizontalAdvance(object.shortName());
-        QCOMPARE(unfiltered, nameWidth + margin + 8 * margin);
+        QVERIFY(widthOf(longName, 2, 3) > bare);
+        QVERIFY(widthOf(longName, 2, 3) < counted);
+        QCOMPARE(widthOf(longName, 0, 0), bare);
+    }
+
+    // A name longer than the row is cut short, so that the counts after it are still drawn.
+    void aLongNameGivesWayToTheCounts()
+    {
+        const QString name(80, QLatin1Char('x'));
+        QStandardItemModel model;
+        model.appendRow(row(5, name, QVariant::fromValue(objectRecord(name, 2, 0, 3))));
+        StatusTreeViewDelegate delegate;
+        const QImage image = render(delegate, model.index(0, 0));
+        QVERIFY(pixelsOf(image, statusColor(5)) > 20);
+        QVERIFY(pixelsOf(image, statusColor(3)) > 20);
     }
 
     void otherObjectTypesAreLeftToTheStyledDelegate_data()
