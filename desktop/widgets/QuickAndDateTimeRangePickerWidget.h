@@ -50,6 +50,7 @@ signals:
 private slots:
     void quickRangeChanged(int index);
     void dropDownHidden();
+    void retellFocus();
 
 private:
     void setupUi();

@@ -12,13 +12,16 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QElapsedTimer>
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableView>
 #include <QTimeZone>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -149,6 +152,54 @@ private slots:
         QTRY_VERIFY(focusTold.contains(days));
         QCOMPARE(days->currentIndex().data().toInt(), start.addDays(1).day());
         dropDown->hide();
+    }
+
+    // Opened again, the range drop-down tells a reader of its entry after the start date has taken the keyboard;
+    // Orca then followed the entry and was silent to every key in the range. The field with the keyboard is told
+    // last, each time the drop-down opens.
+    void aRangeDropDownOpenedAgainTellsOfTheFieldLast()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *button = new QPushButton(QStringLiteral("Logs"), &window);
+        layout->addWidget(button);
+        auto *picker = new QuickAndDateTimeRangePickerWidget(QTimeZone::utc(), &window);
+        layout->addWidget(picker);
+        QVERIFY(showWithTheFocusOn(window, button));
+        QMenu *dropDown = picker->dropDownMenu();
+        picker->dateButton()->setFocus();
+        QTRY_VERIFY(picker->dateButton()->hasFocus());
+        for (int opening = 1; opening <= 2; ++opening) {
+            focusTold.clear();
+            // The button opens its drop-down in a loop of its own, which ends as the drop-down closes: what the
+            // reader was told is read inside that loop, once the drop-down has settled.
+            QString lastTold;
+            bool closed = false;
+            QElapsedTimer shown;
+            QTimer settle;
+            settle.setInterval(50);
+            connect(&settle, &QTimer::timeout, dropDown, [&] {
+                if (!dropDown->isVisible())
+                    return;
+                if (!shown.isValid())
+                    shown.start();
+                if (shown.elapsed() < 700)
+                    return;
+                QWidget *focused = QApplication::focusWidget();
+                lastTold = focusTold.isEmpty() ? QStringLiteral("nothing")
+                    : focusTold.constLast() == focused && dropDown->isAncestorOf(focused)
+                    ? QStringLiteral("the field")
+                    : QString::fromLatin1(focusTold.constLast()->metaObject()->className());
+                dropDown->close();
+            });
+            settle.start();
+            QTimer::singleShot(0, picker->dateButton(), [&] {
+                QTest::keyClick(picker->dateButton(), Qt::Key_Return);
+                closed = true;
+            });
+            QTRY_VERIFY(closed);
+            QCOMPARE(lastTold, QStringLiteral("the field"));
+        }
     }
 
     // The Find key reaches the Polyvane window's search field only where the field is shown. On the dashboard a
