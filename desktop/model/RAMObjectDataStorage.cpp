@@ -300,12 +300,12 @@ void RAMObjectDataStorage::announce(const StorageIdList &ids, const QList<Object
         emit displayPropertiesUpdated(shown);
 }
 
-void RAMObjectDataStorage::forgetRows(const StorageIdList &ids)
+// Under the lock of the sensor's entry, as the digest is written: a refresh that checks the row then either finds the
+// entry still there or reads the row again.
+void RAMObjectDataStorage::forgetRow(const StorageId &id)
 {
-    for (const StorageId &id : ids) {
-        if (id.isValid() && id.type() == Vrax::SensorType)
-            m_rowDigests.forget(id.accountKey(), objIdOfKey(id));
-    }
+    if (id.type() == Vrax::SensorType)
+        m_rowDigests.forget(id.accountKey(), objIdOfKey(id));
 }
 
 template<typename Record> StorageId RAMObjectDataStorage::store(const Record &record, const StorageId &id)
@@ -410,9 +410,9 @@ bool RAMObjectDataStorage::deleteItems(const StorageIdList &ids)
 {
     bool result = true;
     StorageIdList removed;
-    forgetRows(ids);
+    const auto forget = [this](const RAMObjectData &entry) { forgetRow(entry.id); };
     for (const StorageId &id : ids) {
-        RAMObjectData *entry = id.isValid() ? m_entries.take(id) : nullptr;
+        RAMObjectData *entry = id.isValid() ? m_entries.take(id, forget) : nullptr;
         if (!entry) {
             result = false;
             continue;
@@ -482,10 +482,12 @@ void RAMObjectDataStorage::evict()
     const qint64 threshold = uptime() - EvictionPeriodTicks;
     QMutexLocker lock(&m_pinsLock);
     const StorageIdList evicted = m_entries.removeWhere([this, threshold](const RAMObjectData &entry) {
-        return entry.lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(entry.id);
+        const bool unread = entry.lastAccess.load(std::memory_order_acquire) < threshold && !m_pins.contains(entry.id);
+        if (unread)
+            forgetRow(entry.id);
+        return unread;
     });
     lock.unlock();
-    forgetRows(evicted);
     if (!evicted.isEmpty()) {
         m_changes.fetch_add(1, std::memory_order_acq_rel);
         emit itemsRemoved(evicted);

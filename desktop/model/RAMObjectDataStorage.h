@@ -125,8 +125,8 @@ private:
     ObjectDataStorageRules::Outcome storeEntry(Incoming &&record, const StorageId &id, quint64 rowDigest = 0);
     // Called with no lock held, so that no receiver runs with one. One signal of each kind for the whole write.
     void announce(const StorageIdList &ids, const QList<ObjectDataStorageRules::Outcome> &outcomes);
-    // The sensors among the ids are no longer those their rows made.
-    void forgetRows(const StorageIdList &ids);
+    // The entry of the id, if a sensor's, is no longer the one its row made.
+    void forgetRow(const StorageId &id);
     void evict();
 
     QList<int> m_pgdTypes;

@@ -13,11 +13,15 @@ bool StorageEntryTable::contains(const StorageId &id) const
     return read(id, [](const RAMObjectData *entry) { return entry != nullptr; });
 }
 
-RAMObjectData *StorageEntryTable::take(const StorageId &id)
+RAMObjectData *StorageEntryTable::take(const StorageId &id, const std::function<void(const RAMObjectData &)> &taking)
 {
     Shard &shard = shardOf(id);
     const QWriteLocker lock(&shard.lock);
-    return shard.entries.take(id);
+    RAMObjectData *entry = shard.entries.value(id);
+    if (entry && taking)
+        taking(*entry);
+    shard.entries.remove(id);
+    return entry;
 }
 
 StorageIdList StorageEntryTable::idsOfAccount(const AccountKey &key) const

@@ -46,7 +46,8 @@ public:
 
     bool contains(const StorageId &id) const;
     // Removes the entry and hands it, with its ownership, to the caller; null when the id is not in the table.
-    RAMObjectData *take(const StorageId &id);
+    // `taking` is called with the entry while its shard is still locked, before the entry leaves the table.
+    RAMObjectData *take(const StorageId &id, const std::function<void(const RAMObjectData &)> &taking = {});
     StorageIdList idsOfAccount(const AccountKey &key) const;
     // Those of one shard, 0 to ShardCount - 1.
     StorageIdList idsOfAccount(const AccountKey &key, int shard) const;
