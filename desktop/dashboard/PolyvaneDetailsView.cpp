@@ -45,7 +45,6 @@
 #include <QStackedWidget>
 #include <QThread>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 #include <QtQuickWidgets/QQuickWidget>
 
 namespace {
@@ -259,9 +258,7 @@ QWidget *PolyvaneDetailsView::setupHeader(QWidget *parent)
     auto *filterMenu = new QMenu(m_filterMenuButton);
     filterMenu->setProperty("menuType", QStringLiteral("newStyle"));
     m_statusFilter = new StatusFilterMenuWidget(filterMenu);
-    auto *filterAction = new QWidgetAction(filterMenu);
-    filterAction->setDefaultWidget(m_statusFilter);
-    filterMenu->addAction(filterAction);
+    holdInDropDown(filterMenu, m_statusFilter);
     m_filterMenuButton->setMenu(filterMenu);
     layout->addWidget(m_filterMenuButton);
 

@@ -22,7 +22,6 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
-#include <QWidgetAction>
 
 namespace {
 
@@ -182,9 +181,7 @@ QToolButton *StatusActions::createDateTimeButton(QDateTimeEdit *edit)
     auto *picker = new DateTimePickerWidget;
     picker->setMinimumDate(QDate::currentDate());
     picker->setButtonsVisible(false);
-    auto *action = new QWidgetAction(menu);
-    action->setDefaultWidget(picker);
-    menu->addAction(action);
+    holdInDropDown(menu, picker);
     button->setMenu(menu);
     picker->setDateTime(edit->dateTime());
     connect(edit, &QDateTimeEdit::dateTimeChanged, picker, &DateTimePickerWidget::setDateTime);

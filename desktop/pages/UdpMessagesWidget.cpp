@@ -11,6 +11,7 @@
 #include "desktop/viewkit/UdpMessageDelegate.h"
 #include "desktop/widgets/QuickAndDateTimeRangePickerWidget.h"
 #include "desktop/widgets/ToolButton.h"
+#include "desktop/widgets/UiHelpers.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -20,7 +21,6 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
-#include <QWidgetAction>
 #include <algorithm>
 
 namespace {
@@ -38,9 +38,7 @@ UdpMessagesWidget::UdpMessagesWidget(QWidget *parent)
     setupForm();
     m_filterWidget = new UdpMessageFilterWidget(this);
     m_filterMenu = new QMenu(this);
-    auto *action = new QWidgetAction(m_filterMenu);
-    action->setDefaultWidget(m_filterWidget);
-    m_filterMenu->addAction(action);
+    holdInDropDown(m_filterMenu, m_filterWidget);
     m_showFilters->setMenu(m_filterMenu);
     connect(m_filterMenu, &QMenu::aboutToHide, this, &UdpMessagesWidget::filterValueChanged);
     connect(m_table, &QTableView::clicked, this, &UdpMessagesWidget::rowClicked);

@@ -6,15 +6,11 @@
 #include "desktop/widgets/controls/DateTimeRangePickerWidget.h"
 #include "desktop/widgets/theme/ThemeResources.h"
 
-#include <QAccessible>
-#include <QApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QMenu>
 #include <QScopedValueRollback>
-#include <QTimer>
 #include <QToolButton>
-#include <QWidgetAction>
 
 QuickAndDateTimeRangePickerWidget::QuickAndDateTimeRangePickerWidget(const QTimeZone &serverZone, QWidget *parent)
     : QWidget(parent)
@@ -24,7 +20,6 @@ QuickAndDateTimeRangePickerWidget::QuickAndDateTimeRangePickerWidget(const QTime
     // Until the server has told its zone, the client's own zone stands in for it.
     m_timeZone = serverZone.isValid() ? serverZone : QTimeZone::systemTimeZone();
     connect(m_menu, &QMenu::aboutToShow, this, &QuickAndDateTimeRangePickerWidget::rangeEditor);
-    connect(m_menu, &QMenu::hovered, this, &QuickAndDateTimeRangePickerWidget::retellFocus);
     connect(m_menu, &QMenu::aboutToHide, this, &QuickAndDateTimeRangePickerWidget::dropDownHidden);
     m_dateButton->setMenu(m_menu);
     setControlAction(m_dateButton, tr("Select a date and time range"));
@@ -84,28 +79,11 @@ void QuickAndDateTimeRangePickerWidget::setInitialRange()
 DateTimeRangePickerWidget *QuickAndDateTimeRangePickerWidget::rangeEditor()
 {
     if (!m_rangeEditor) {
-        auto *action = new QWidgetAction(m_menu);
-        // The entry a screen reader is told of as the drop-down opens again: named as the button that opens it.
-        action->setText(m_dateButton->accessibleName());
         m_rangeEditor = new DateTimeRangePickerWidget(this);
-        action->setDefaultWidget(m_rangeEditor);
-        m_menu->addAction(action);
+        // Named as the button that opens it.
+        holdInDropDown(m_menu, m_rangeEditor, m_dateButton->accessibleName());
     }
     return m_rangeEditor;
-}
-
-// Opened again, the drop-down makes its entry current and tells a screen reader of it after the start date has
-// taken the keyboard; the reader then follows the entry instead of the field, and nothing typed or moved in the range
-// was heard until the drop-down closed. The field with the keyboard is told once more, after the entry.
-void QuickAndDateTimeRangePickerWidget::retellFocus()
-{
-    QTimer::singleShot(0, m_menu, [this] {
-        QWidget *focused = QApplication::focusWidget();
-        if (!QAccessible::isActive() || !focused || !m_menu->isAncestorOf(focused))
-            return;
-        QAccessibleEvent event(focused, QAccessible::Focus);
-        QAccessible::updateAccessibility(&event);
-    });
 }
 
 void QuickAndDateTimeRangePickerWidget::setClock(std::function<QDateTime()> now)

@@ -50,7 +50,6 @@ signals:
 private slots:
     void quickRangeChanged(int index);
     void dropDownHidden();
-    void retellFocus();
 
 private:
     void setupUi();

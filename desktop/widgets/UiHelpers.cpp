@@ -24,12 +24,15 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTextDocument>
+#include <QTimer>
 #include <QWidget>
+#include <QWidgetAction>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -174,6 +177,23 @@ void shareObjectLinkByMail(int objectType, const QString &serverBaseUrl, int obj
             "Sorry, but you can't send an email right now. Please install and configure a default mail client in "
             "your operating system settings and try again."),
         QMessageBox::Ok);
+}
+
+void holdInDropDown(QMenu *dropDown, QWidget *control, const QString &entryName)
+{
+    auto *entry = new QWidgetAction(dropDown);
+    entry->setText(entryName);
+    entry->setDefaultWidget(control);
+    dropDown->addAction(entry);
+    QObject::connect(dropDown, &QMenu::hovered, dropDown, [dropDown] {
+        QTimer::singleShot(0, dropDown, [dropDown] {
+            QWidget *focused = QApplication::focusWidget();
+            if (!QAccessible::isActive() || !focused || !dropDown->isAncestorOf(focused))
+                return;
+            QAccessibleEvent event(focused, QAccessible::Focus);
+            QAccessible::updateAccessibility(&event);
+        });
+    });
 }
 
 void setControlAction(QWidget *control, const QString &action)

@@ -19,6 +19,7 @@ class QComboBox;
 class QHeaderView;
 class QLayout;
 class QLineEdit;
+class QMenu;
 class QStandardItemModel;
 class QWidget;
 
@@ -81,6 +82,12 @@ QString wrappingToolTip(const QString &text);
 // What an icon-only control does: its tool tip, and the name a screen reader reads for it (it reads no tool tip as a
 // name).
 void setControlAction(QWidget *control, const QString &action);
+
+// Puts the control into the drop-down as its entry, named for a screen reader when a name is given. Opened again, a
+// drop-down makes its entry current and tells a reader of it after the control has taken the keyboard; the reader
+// then followed the entry and heard nothing typed or moved in the control until the drop-down closed. The control
+// with the keyboard is told once more, after the entry.
+void holdInDropDown(QMenu *dropDown, QWidget *control, const QString &entryName = QString());
 
 // The hint of a field without a label: its placeholder, and the name a screen reader reads for it.
 void setFieldHint(QLineEdit *field, const QString &hint);

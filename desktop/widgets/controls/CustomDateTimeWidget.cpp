@@ -4,6 +4,7 @@
 #include "ControlsTheme.h"
 #include "CustomLineEdit.h"
 #include "DateTimePickerWidget.h"
+#include "desktop/widgets/UiHelpers.h"
 #include "desktop/widgets/theme/ThemeMode.h"
 #include "shared/Translation.h"
 
@@ -13,7 +14,6 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QWidgetAction>
 
 CustomDateTimeWidget::CustomDateTimeWidget(QWidget *parent)
     : QWidget(parent)
@@ -42,7 +42,6 @@ CustomDateTimeWidget::CustomDateTimeWidget(QWidget *parent)
     m_divider->setFixedWidth(1);
 
     m_menu = new QMenu(this);
-    auto *action = new QWidgetAction(m_menu);
     m_picker = new DateTimePickerWidget(this);
     m_picker->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
     m_picker->setButtonsVisible(true);
@@ -55,8 +54,7 @@ CustomDateTimeWidget::CustomDateTimeWidget(QWidget *parent)
         m_cancelled = true;
         m_menu->close();
     });
-    action->setDefaultWidget(m_picker);
-    m_menu->addAction(action);
+    holdInDropDown(m_menu, m_picker);
     connect(m_menu, &QMenu::aboutToHide, this, &CustomDateTimeWidget::menuClosing);
 
     auto *layout = new QHBoxLayout(this);
