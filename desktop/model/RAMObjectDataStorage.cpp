@@ -255,7 +255,8 @@ ObjectDataStorageRules::Outcome RAMObjectDataStorage::storeEntry(
 {
     return m_entries.write(id, [&](RAMObjectData *&entry) {
         ObjectDataStorageRules::Outcome outcome;
-        bool changed = true;
+        // A new entry has no digest to forget: the entry that went before it took its own along.
+        bool changed = false;
         if (!entry) {
             entry = ObjectDataStorageRules::newEntry<Record>(std::forward<Incoming>(record), id, uptime());
         } else {

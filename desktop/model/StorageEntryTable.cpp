@@ -17,10 +17,13 @@ RAMObjectData *StorageEntryTable::take(const StorageId &id, const std::function<
 {
     Shard &shard = shardOf(id);
     const QWriteLocker lock(&shard.lock);
-    RAMObjectData *entry = shard.entries.value(id);
-    if (entry && taking)
+    const auto found = shard.entries.find(id);
+    if (found == shard.entries.end())
+        return nullptr;
+    RAMObjectData *entry = found.value();
+    if (taking)
         taking(*entry);
-    shard.entries.remove(id);
+    shard.entries.erase(found);
     return entry;
 }
 
